@@ -2,21 +2,23 @@
 
 using namespace zone;
 
+// The rectangles in which the player's playlist claims a press (classic skin),
+// measured on a 275 x 116 playlist: right-anchored bounds keep their distance
+// from the right edge (W - 20 is 255), bottom-anchored ones from the bottom
+// edge (H - 38 is 78), stretched ones grow with the window.
 static const PassZone kNormal[] = {
-    {255, 273, Right, 3, 12, Top, Always},        // top-right button row
-    {25, 250, Stretch, 20, 78, Stretch, Always},  // central area
-    {260, 268, Right, 20, 78, Stretch, Always},   // right-edge strip
-    {260, 268, Right, 80, 90, Bottom, Always},    // right-edge strip foot
-    {11, 36, Left, 78, 104, Bottom, Always},      // bottom-left block 1
-    {40, 65, Left, 78, 104, Bottom, Always},      // bottom-left block 2
-    {69, 94, Left, 78, 104, Bottom, Always},      // bottom-left block 3
-    {98, 123, Left, 78, 104, Bottom, Always},     // bottom-left block 4
-    {52, 124, Right, 90, 106, Bottom, Always},    // bottom band
-    {132, 222, Right, 88, 94, Bottom, Always},    // bottom-right strip 1
-    {131, 185, Right, 101, 109, Bottom, Always},  // bottom-right strip 2
-    {189, 208, Right, 101, 107, Bottom, Always},  // bottom-right strip 3
-    {211, 221, Right, 101, 107, Bottom, Always},  // bottom-right strip 4
-    {228, 253, Right, 78, 104, Bottom, Always},   // bottom-right block
+    {255, 274, Right, 3, 12, Top, Always},           // windowshade, close
+    {12, 255, Stretch, 20, 78, Stretch, Always},     // the list
+    {260, 268, Right, 20, 78, Stretch, Always},      // scroll bar
+    {260, 268, Right, 80, 89, Bottom, Always},       // scroll up, down
+    {14, 35, Left, 86, 104, Bottom, Always},         // ADD
+    {43, 64, Left, 86, 104, Bottom, Always},         // REM
+    {72, 93, Left, 86, 104, Bottom, Always},         // SEL
+    {101, 122, Left, 86, 104, Bottom, Always},       // MISC
+    {231, 253, Right, 86, 104, Bottom, Always},      // LIST OPTS
+    {131, 184, Right, 101, 108, Bottom, Always},     // previous, play, pause, stop, next, eject
+    {188, 222, Right, 98, 107, Bottom, Always},      // time
+    {50, 125, Right, 90, 108, Bottom, WhilePlayingWide},  // mini visualisation
     // Corner grip: 256 <= tx <= 275, 97 <= ty <= 116, tx + ty >= 361.
     {256, 275, Right, 105, 116, Bottom, WhileSizeUnlocked},
     {257, 275, Right, 104, 116, Bottom, WhileSizeUnlocked},
@@ -30,15 +32,35 @@ static const PassZone kNormal[] = {
 };
 
 static const PassZone kShaded[] = {
-    {255, 273, Right, 3, 12, Top, Always},            // top-right button row
-    {247, 255, Right, 0, 14, Top, WhileSizeUnlocked}, // shaded grip
+    {255, 274, Right, 3, 12, Top, Always},             // windowshade, close
+    {247, 254, Right, 0, 13, Top, WhileSizeUnlocked},  // width grip
+};
+
+// The five buttons that open a column of menu rows.
+static const PassZone kColumnButtons[] = {
+    {14, 35, Left, 86, 104, Bottom, Always},         // ADD
+    {43, 64, Left, 86, 104, Bottom, Always},         // REM
+    {72, 93, Left, 86, 104, Bottom, Always},         // SEL
+    {101, 122, Left, 86, 104, Bottom, Always},       // MISC
+    {231, 253, Right, 86, 104, Bottom, Always},      // LIST OPTS
 };
 
 const ZoneTable kPlaylistNormalZones = TAVRIN_ZONE_TABLE(kNormal, 275, 116);
 const ZoneTable kPlaylistShadedZones = TAVRIN_ZONE_TABLE(kShaded, 275, 116);
+const ZoneTable kPlaylistColumnButtons = TAVRIN_ZONE_TABLE(kColumnButtons, 275, 116);
 
-bool PlaylistPressPasses(PressPoint p, WindowSize size, bool shaded, bool sizeLocked)
+PressDecision PlaylistPressDecision(PressPoint p, WindowSize size, bool shaded, bool sizeLocked)
 {
-    const ZoneConditions when = {false, !sizeLocked};
-    return TableHasPassZone(shaded ? kPlaylistShadedZones : kPlaylistNormalZones, p, size, when);
+    return DecideWithoutPlaying(shaded ? kPlaylistShadedZones : kPlaylistNormalZones, p, size, !sizeLocked);
+}
+
+bool PlaylistPressPasses(PressPoint p, WindowSize size, bool shaded, bool sizeLocked, bool playing)
+{
+    return Passes(PlaylistPressDecision(p, size, shaded, sizeLocked), playing);
+}
+
+bool OpensPlaylistColumn(PressPoint p, WindowSize size)
+{
+    const ZoneConditions when = {false, false};
+    return TableHasPassZone(kPlaylistColumnButtons, p, size, when);
 }
