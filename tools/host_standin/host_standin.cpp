@@ -90,8 +90,37 @@ static bool IsRecorded(UINT message)
            message >= WM_APP;
 }
 
+static std::vector<HostMessageHandler> g_handlers;
+
+void AddHostMessageHandler(HostMessageHandler handler)
+{
+    g_handlers.push_back(handler);
+}
+
+void RemoveHostMessageHandler(HostMessageHandler handler)
+{
+    for (size_t i = 0; i < g_handlers.size(); ++i) {
+        if (g_handlers[i] == handler) {
+            g_handlers.erase(g_handlers.begin() + i);
+            return;
+        }
+    }
+}
+
+static bool OfferToHandlers(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    // A copy: a handler may add or remove handlers.
+    std::vector<HostMessageHandler> handlers = g_handlers;
+    for (HostMessageHandler handler : handlers) {
+        if (handler(hwnd, message, wParam, lParam, result)) return true;
+    }
+    return false;
+}
+
 static LRESULT HostWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool unicode)
 {
+    LRESULT handled;
+    if (!g_handlers.empty() && OfferToHandlers(hwnd, message, wParam, lParam, &handled)) return handled;
     if (message == WM_USER && hwnd == g_windows[kHostMain] && IsRequest(lParam)) return AnswerRequest(wParam, lParam);
     if (IsRecorded(message)) g_messages.push_back({hwnd, message, wParam, lParam});
     switch (message) {

@@ -83,6 +83,15 @@ void ResetPlayerMouse();
 // Outlines the player's controls of one window, for a person trying the locks.
 void PaintPlayerControls(HDC dc, PlayerWindowKind kind, int width, int height, bool shaded);
 
+// Parts of the player beyond its classic windows (the skin engine, the menus)
+// take part in the stand-in's windows' messages through handlers: before the
+// stand-in looks at a message, every handler is offered it in the order they
+// were added; one that returns true has answered it with *result. Handlers
+// stay until RemoveHostMessageHandler.
+typedef bool (*HostMessageHandler)(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+void AddHostMessageHandler(HostMessageHandler handler);
+void RemoveHostMessageHandler(HostMessageHandler handler);
+
 void ResetHostAnswers();
 void ClearHostRecords();
 bool CreateHostWindows(bool visible);
