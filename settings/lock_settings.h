@@ -18,6 +18,21 @@ struct LockSettings {
 // Read by the filters, written by the dialog, loaded at init and saved at quit.
 extern LockSettings g_lockSettings;
 
+// The kinds of window that the flags lock. The main window and the equalizer
+// have no size flag of their own.
+enum class LockKind : uint8_t { Main, Equalizer, Playlist, Video, Gen };
+const int kLockKindCount = 5;
+
+// The locks in force for one kind: the one place that says so. move: its move
+// flag; size: its size flag; either one locks the window (a size lock keeps
+// it from being dragged too).
+struct KindLocks {
+    bool move;
+    bool size;
+    bool Any() const { return move || size; }
+};
+KindLocks LocksInForce(LockKind kind);
+
 // Ini section and keys, in the order the flags are read and written.
 #define TAVRIN_INI_SECTION "gen_tavrin"
 
