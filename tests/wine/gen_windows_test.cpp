@@ -96,7 +96,7 @@ TEST_F(GenWindows, OnlyTheExactHostMessageScans)
 {
     ASSERT_EQ(0, Start(kAllLocked));
     HWND frame = Frame("Winamp Gen", "frame");
-    EXPECT_EQ(kHostResult, Scan(0, 502));
+    EXPECT_EQ(kUnknownRequestAnswer, Scan(0, 502));
     EXPECT_EQ(kHostGenFramesResult, Scan(1, 503));
     EXPECT_FALSE(Filtered(frame));
     EXPECT_EQ(2u, MessagesTo(HostWindow(kHostMain), WM_USER).size());

@@ -88,7 +88,7 @@ TEST_F(MainFilter, OtherMessagesGoStraightOn)
     }
     // Other player messages too, WM_USER with other values included.
     ClearHostRecords();
-    EXPECT_EQ(kHostResult, SendMessageA(Main(), WM_USER, 0, 502));
+    EXPECT_EQ(kUnknownRequestAnswer, SendMessageA(Main(), WM_USER, 0, 502));
     EXPECT_EQ(1u, MessagesTo(Main(), WM_USER).size());
 }
 

@@ -125,7 +125,9 @@ static LRESULT HostWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     if (IsRecorded(message)) g_messages.push_back({hwnd, message, wParam, lParam});
     switch (message) {
     case WM_USER:
-        return lParam == 503 ? kHostGenFramesResult : kHostResult;
+        if (lParam == 503) return kHostGenFramesResult;
+        // The player answers 1 to every request number it does not know.
+        return hwnd == g_windows[kHostMain] ? kUnknownRequestAnswer : kHostResult;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:

@@ -49,6 +49,8 @@ struct HostAnswers {
 const LRESULT kHostResult = 0x7A5A;
 const LRESULT kHostGenFramesResult = 0x1503;
 const LRESULT kNewerHostVersion = 0x5010;
+// The player's answer to a request number it does not know (not 0).
+const LRESULT kUnknownRequestAnswer = 1;
 
 extern HostAnswers g_answers;
 extern std::vector<HostRequestRecord> g_requests;
