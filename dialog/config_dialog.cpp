@@ -9,6 +9,7 @@
 #include "host/host_interface.h"
 #include "resources/resource.h"
 #include "settings/lock_settings.h"
+#include "skin/modern_skin.h"
 
 static LockSettings g_savedSettings;
 static bool g_revertPending;
@@ -76,6 +77,7 @@ static INT_PTR CALLBACK ConfigDialogProc(HWND dialog, UINT message, WPARAM wPara
             return TRUE;
         }
         HandleMatrixClick(ViewOf(dialog), id);
+        ApplyModernLocks();
         return FALSE;
     }
     case WM_SYSCOMMAND:
@@ -86,6 +88,7 @@ static INT_PTR CALLBACK ConfigDialogProc(HWND dialog, UINT message, WPARAM wPara
         return FALSE;
     case WM_DESTROY:
         if (g_revertPending) g_lockSettings = g_savedSettings;
+        ApplyModernLocks();
         return FALSE;
     }
     return FALSE;

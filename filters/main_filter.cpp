@@ -3,6 +3,7 @@
 #include "filters/gen_windows.h"
 #include "filters/main_zones.h"
 #include "settings/lock_settings.h"
+#include "skin/modern_skin.h"
 
 Subclass g_mainWindow;
 
@@ -29,10 +30,12 @@ static bool MainPressAllowed(HWND hwnd, UINT message, LPARAM lParam)
 LRESULT CALLBACK MainFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (InSwallowedGesture(hwnd, message)) return kSwallowed;
+    if (message == WM_USER && lParam == kHostMessageSkinChanged) ModernSkinChanged();
     if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
         if (!MainPressAllowed(hwnd, message, lParam)) return SwallowGesture(hwnd);
     } else if (message == WM_USER && wParam == 0 && lParam == kHostMessageGenFrames) {
         RegisterGenWindows();
+        AttachModernSkin();
     }
     return PassOn(g_mainWindow, hwnd, message, wParam, lParam);
 }

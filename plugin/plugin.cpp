@@ -7,6 +7,7 @@
 #include "filters/gen_windows.h"
 #include "host/host_interface.h"
 #include "settings/lock_settings.h"
+#include "skin/modern_skin.h"
 
 static int __cdecl PluginInit(void);
 static void __cdecl PluginConfig(void);
@@ -77,6 +78,7 @@ static int __cdecl PluginInit(void)
 
     g_iniPath = (const char*)SendHostRequest(0, kRequestIniPath);
     LoadLockSettings(g_iniPath);
+    AttachModernSkin();
     return 0;
 }
 
@@ -88,6 +90,7 @@ static void __cdecl PluginConfig(void)
 static void __cdecl PluginQuit(void)
 {
     SaveLockSettings(g_iniPath);
+    DetachModernSkin();
 
     // The player may unload us after quit while its windows live on: hand
     // every window back its own procedure, last filtered first. Where some
