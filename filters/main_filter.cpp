@@ -30,12 +30,12 @@ static bool MainPressAllowed(HWND hwnd, UINT message, LPARAM lParam)
 LRESULT CALLBACK MainFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (InSwallowedGesture(hwnd, message)) return kSwallowed;
-    if (message == WM_USER && lParam == kHostMessageSkinChanged) ModernSkinChanged();
+    if (message == WM_USER && lParam == kHostMessageSkinChanged) RefreshModernSkin(true);
     if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
         if (!MainPressAllowed(hwnd, message, lParam)) return SwallowGesture(hwnd);
     } else if (message == WM_USER && wParam == 0 && lParam == kHostMessageGenFrames) {
         RegisterGenWindows();
-        AttachModernSkin();
+        RefreshModernSkin(false);
     }
     return PassOn(g_mainWindow, hwnd, message, wParam, lParam);
 }

@@ -10,33 +10,39 @@
 #include "skin/skin_session.h"
 
 SkinSession g_skinSession;
-// The player's service object: asked once a session (it lives as long as the
-// player), NULL when the player has none.
+// The player's service object, asked at init (it lives as long as the
+// player); NULL when the player has none. Between init and quit only.
 static EngineObject* g_service;
-static bool g_serviceAsked;
+static bool g_attached;
+
+// Looks for the window service (it appears with the first modern skin),
+// installs the press hook once it exists and brings every layout to the locks.
+static void FindWindowServiceAgain()
+{
+    if (!g_service || GetCurrentThreadId() != g_skinSession.thread) return;
+    EngineObject* windowService = FindWindowService(g_service);
+    if (!windowService) return;
+    g_skinSession.windowService = windowService;
+    if (!InstallPressHook(g_skinSession.thread)) return;
+    BringLayoutsToLocks(NULL);
+}
 
 void AttachModernSkin()
 {
     DWORD thread = GetWindowThreadProcessId(g_pluginRecord.hwndParent, NULL);
     if (!thread || thread != GetCurrentThreadId()) return;
+    g_attached = true;
     g_skinSession.thread = thread;
-    if (!g_serviceAsked) {
-        g_serviceAsked = true;
-        LRESULT answer = SendHostRequest(0, kRequestSkinService);
-        g_service = answer == 0 || answer == 1 ? NULL : (EngineObject*)answer;
-    }
-    if (!g_service) return;
-    EngineObject* windowService = FindWindowService(g_service);
-    if (!windowService) return;
-    g_skinSession.windowService = windowService;
-    if (!InstallPressHook(thread)) return;
-    BringLayoutsToLocks(NULL);
+    LRESULT answer = SendHostRequest(0, kRequestSkinService);
+    g_service = answer == 0 || answer == 1 ? NULL : (EngineObject*)answer;
+    FindWindowServiceAgain();
 }
 
-void ModernSkinChanged()
+void RefreshModernSkin(bool skinSwitched)
 {
-    ForgetGoneLayouts(true);
-    AttachModernSkin();
+    if (!g_attached) return;
+    if (skinSwitched) ForgetGoneLayouts(true);
+    FindWindowServiceAgain();
 }
 
 void ApplyModernLocks()
@@ -51,5 +57,5 @@ void DetachModernSkin()
     g_skinSession.windowService = NULL;
     g_skinSession.thread = 0;
     g_service = NULL;
-    g_serviceAsked = false;
+    g_attached = false;
 }

@@ -6,14 +6,16 @@
 
 #include "host/skin_engine.h"
 
-// At init and at the main window's message 503: finds the engine's window
-// service (it appears when a modern skin is first loaded), installs the press
-// hook once it exists and brings every layout to what the locks ask for.
+// At init: asks for the engine's service object (request 3025), finds its
+// window service (it appears when a modern skin is first loaded), installs
+// the press hook once that exists and brings every layout to the locks.
 void AttachModernSkin();
 
-// At the main window's request 3018 (the skin changed): forgets the layouts
-// of the old skin, then attaches as above.
-void ModernSkinChanged();
+// Between init and quit, at the main window's message 503 (skinSwitched
+// false) and request 3018 (true: the old skin's layouts are gone, and what
+// was remembered of them is forgotten): the window service is looked for
+// again, as at init.
+void RefreshModernSkin(bool skinSwitched);
 
 // The flags changed: every existing layout's switches, at once.
 void ApplyModernLocks();
