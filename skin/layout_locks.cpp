@@ -305,6 +305,18 @@ static void BringAll(HWND opened, bool release)
     }
 }
 
+bool AnyLayoutToLock()
+{
+    if (!EngineReachable() || !AnyLockInForce()) return false;
+    static Candidates list;  // one thread only
+    FindSkinWindows(&list);
+    for (int i = 0; i < list.count; ++i) {
+        EngineObject* window = EngineWindowOf(g_skinSession.windowService, list.hwnd[i]);
+        if (window && IsLayoutWindow(window)) return true;
+    }
+    return false;
+}
+
 void BringLayoutsToLocks(HWND opened)
 {
     if (!EngineReachable()) return;

@@ -31,6 +31,11 @@ void BringLayoutToLocks(HWND layout);
 // Every layout gets its own values back (quit); nothing is remembered after.
 void ReleaseAllLayouts();
 
+// Whether any lock is in force and the skin has any layout: otherwise the
+// press hook has nothing to do (a classic skin after a modern one leaves the
+// window service with no layouts).
+bool AnyLayoutToLock();
+
 // Forgets the layouts that are gone: their engine object no longer exists, or
 // (skinChanged: a skin switch destroyed every window of the old skin) the
 // window they were last met under is gone.

@@ -15,16 +15,24 @@ SkinSession g_skinSession;
 static EngineObject* g_service;
 static bool g_attached;
 
-// Looks for the window service (it appears with the first modern skin),
-// installs the press hook once it exists and brings every layout to the locks.
+// The press hook is in place while it has work: a lock in force and a
+// layout to apply it to. Without it, mouse messages cost nothing more.
+static void UpdatePressHook()
+{
+    if (AnyLayoutToLock()) InstallPressHook(g_skinSession.thread);
+    else RemovePressHook();
+}
+
+// Looks for the window service (it appears with the first modern skin) and,
+// once it exists, brings every layout to the locks.
 static void FindWindowServiceAgain()
 {
     if (!g_service || GetCurrentThreadId() != g_skinSession.thread) return;
     EngineObject* windowService = FindWindowService(g_service);
     if (!windowService) return;
     g_skinSession.windowService = windowService;
-    if (!InstallPressHook(g_skinSession.thread)) return;
     BringLayoutsToLocks(NULL);
+    UpdatePressHook();
 }
 
 void AttachModernSkin()
@@ -47,7 +55,9 @@ void RefreshModernSkin(bool skinSwitched)
 
 void ApplyModernLocks()
 {
+    if (!EngineReachable()) return;
     BringLayoutsToLocks(NULL);
+    UpdatePressHook();
 }
 
 void DetachModernSkin()

@@ -7,8 +7,9 @@
 #include "host/skin_engine.h"
 
 // At init: asks for the engine's service object (request 3025), finds its
-// window service (it appears when a modern skin is first loaded), installs
-// the press hook once that exists and brings every layout to the locks.
+// window service (it appears when a modern skin is first loaded) and brings
+// every layout to the locks; the press hook is in place while a lock is in
+// force and the skin has layouts.
 void AttachModernSkin();
 
 // Between init and quit, at the main window's message 503 (skinSwitched
@@ -17,7 +18,8 @@ void AttachModernSkin();
 // again, as at init.
 void RefreshModernSkin(bool skinSwitched);
 
-// The flags changed: every existing layout's switches, at once.
+// The flags changed: every existing layout's switches, at once, and the
+// press hook put in or taken out.
 void ApplyModernLocks();
 
 // Quit: every layout gets its own values back and the hook goes.
