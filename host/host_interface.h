@@ -46,6 +46,8 @@ const LPARAM kRequestIniPath = 334;      // wParam 0: char* or 0
 const LPARAM kRequestScale = 608;        // wParam 0: right-shift of press points
 const LPARAM kRequestPlaying = 104;      // wParam 0: non-zero while playing
 const LPARAM kRequestShaded = 638;       // wParam -1 main, 0 equalizer, 1 playlist
+const LPARAM kRequestLength = 105;       // wParam 1: the playing entry's length in seconds, -1 for a stream
+const WPARAM kLengthInSeconds = 1;
 
 const WPARAM kWindowEqualizer = 0;
 const WPARAM kWindowPlaylist = 1;

@@ -220,7 +220,7 @@ TEST_F(ConfigDialog, CommandsFromOtherControlsChangeNothing)
     ASSERT_EQ(0, Start("10101010"));
     RunDialog([&](HWND dialog) {
         std::string before = Boxes(dialog);
-        for (int id : {IDC_WEB_ADDRESS, IDC_THANKS, IDC_LOCK_GROUP, IDC_LEGEND_WORDS}) {
+        for (int id : {IDC_STATUS_LINE, IDC_THANKS, IDC_LOCK_GROUP, IDC_LEGEND_WORDS}) {
             EXPECT_EQ(FALSE, SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0)) << id;
         }
         EXPECT_EQ(before, Boxes(dialog));
@@ -308,7 +308,8 @@ const ControlLayout kLayout[] = {
     {IDC_LEGEND_LETTERS, "Static", SS_LEFT | WS_GROUP, "M\nS\nB", {120, 50, 9, 27}},
     {IDC_LEGEND_WORDS, "Static", SS_LEFT | WS_GROUP, "- Moving\n- Sizing\n- Both", {127, 50, 30, 27}},
     {IDC_THANKS, "Static", SS_LEFT | WS_GROUP, kThanks, {28, 105, 112, 27}},
-    {IDC_WEB_ADDRESS, "Static", SS_LEFTNOWORDWRAP | SS_SUNKEN | WS_GROUP, nullptr, {0, 142, 169, 10}},
+    {IDC_STATUS_LINE, "Static", SS_LEFTNOWORDWRAP | SS_SUNKEN | WS_GROUP, " Hold Ctrl to drag a locked window",
+     {0, 142, 169, 10}},
 };
 
 TEST_F(ConfigDialog, ControlsStandAsLaidOut)

@@ -189,6 +189,43 @@ TEST_F(GenWindows, FrameOfASecondThreadIsFilteredOnItsThread)
     CloseHandle(thread);
 }
 
+// A library frame whose thread is busy (it pumps no messages while the player
+// scans): the scan never waits on it, and the player's thread goes on. Were
+// the scan to send the frame a message, this test would hang until the
+// thread is let go, which happens only after the scan returned.
+struct BusyFrame {
+    HWND frame;
+    HANDLE ready, letGo;
+};
+
+DWORD WINAPI RunBusyFrame(LPVOID p)
+{
+    BusyFrame* s = (BusyFrame*)p;
+    s->frame = CreateGenFrame("Winamp Gen", "Winamp Library", 600, 400, 275, 116, false);
+    SetEvent(s->ready);
+    WaitForSingleObject(s->letGo, INFINITE);  // busy: no messages
+    MSG msg;
+    while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    DestroyWindow(s->frame);
+    return 0;
+}
+
+TEST_F(GenWindows, ABusyFrameThreadNeverHoldsUpTheScan)
+{
+    ASSERT_EQ(0, Start(kAllLocked));
+    BusyFrame shared = {0, CreateEventA(0, TRUE, FALSE, 0), CreateEventA(0, TRUE, FALSE, 0)};
+    HANDLE thread = CreateThread(0, 0, RunBusyFrame, &shared, 0, 0);
+    WaitForSingleObject(shared.ready, INFINITE);
+    ASSERT_TRUE(shared.frame != 0);
+    EXPECT_EQ(kHostGenFramesResult, Scan());
+    EXPECT_TRUE(Filtered(shared.frame));
+    SetEvent(shared.letGo);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    CloseHandle(shared.ready);
+    CloseHandle(shared.letGo);
+}
+
 // A frame of another process is never taken, not even as the library frame.
 TEST_F(GenWindows, FrameOfAnotherProcessIsLeftAlone)
 {
@@ -250,7 +287,7 @@ TEST_F(GenWindows, LibraryFrameHoldsItsPlaceWhileThePrimaryButtonIsUp)
         EXPECT_FALSE(MessagesTo(library, WM_WINDOWPOSCHANGING).empty());
         Button(MOUSEEVENTF_LEFTUP);
         EXPECT_FALSE(Moves(library));
-        // Gone before the next session, whose scan would find this library
+        // Gone before the next run, whose scan would find this library
         // frame below its own new one and take it instead.
         DestroyWindow(library);
         DestroyWindow(other);
