@@ -8,7 +8,7 @@
 Subclass g_equalizerWindow;
 
 static const GateRow kEqualizerRow = {
-    LockKind::Equalizer, &g_equalizerWindow, ScaleFrom::Width, true, kShadeEqualizer, false, false,
+    LockKind::Equalizer, &g_equalizerWindow, ScaleFrom::Width, true, kShadeEqualizer, false, false, false,
     &kEqualizerNormalZones, &kEqualizerShadedZones, 0, 0, 0,
 };
 

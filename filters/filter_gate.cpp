@@ -57,6 +57,7 @@ static bool PressPasses(const GateRow& row, HWND hwnd, UINT message, LPARAM lPar
 {
     KindLocks locks = LocksInForce(row.lock);
     if (!locks.Any()) return true;
+    if (row.hostable && IsHosted(hwnd)) return true;
     if (CtrlDown()) return true;
     PressView press;
     // A window whose rectangle cannot be read is going away: nothing to hold.

@@ -38,6 +38,7 @@ struct GateRow {
     WPARAM shadeWindow;         // request 638's wParam
     bool asksPlaying;           // request 104 at every locked press (main)
     bool doubleClickIsPress;    // WM_LBUTTONDBLCLK is decided like a press (main)
+    bool hostable;              // a modern skin can host it inside its own window
     const ZoneTable* normal;    // the zones, when decide is 0
     const ZoneTable* shaded;
     // The kind's own decision instead of its tables, or 0.
@@ -70,5 +71,12 @@ inline bool CtrlDown() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 // The window's size; false when its rectangle cannot be read (the window is
 // going away).
 bool ReadWindowSize(HWND hwnd, WindowSize* size);
+
+// A modern skin hosts the playlist, the video window and the frames inside
+// its own windows: the classic window then has a parent (an owner does not
+// count), and the skin's window that holds it decides what the mouse may do.
+// The parent is what counts, not the style: when the skin lets a window go,
+// it puts the style back first and the parent last.
+inline bool IsHosted(HWND hwnd) { return GetAncestor(hwnd, GA_PARENT) != GetDesktopWindow(); }
 
 #endif

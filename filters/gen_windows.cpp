@@ -55,7 +55,7 @@ static bool IsLibraryTitle(HWND hwnd)
     return memcmp(title, kLibraryTitle, sizeof(kLibraryTitle)) == 0;
 }
 
-static void ConsiderGenWindow(HWND hwnd)
+void RegisterGenWindow(HWND hwnd)
 {
     char className[sizeof(kGenClass)];
     memset(className, 0, sizeof(className));
@@ -80,7 +80,7 @@ static void ConsiderGenWindow(HWND hwnd)
 
 static BOOL CALLBACK ConsiderTopLevelWindow(HWND hwnd, LPARAM)
 {
-    ConsiderGenWindow(hwnd);
+    RegisterGenWindow(hwnd);
     return TRUE;
 }
 
@@ -97,7 +97,10 @@ void RestoreGenWindows()
     }
 }
 
-// The library frame keeps its place and size unless the primary button is down.
+// The library frame keeps its place and size unless the primary button is
+// down: nothing but the user's mouse moves it. A modern skin that hosts it
+// places and sizes it with no button down, at hosting, at every resize of its
+// window and when it lets it go: the hosting window is its to follow.
 static bool HoldLibraryFrame(HWND hwnd, LPARAM lParam)
 {
     if (hwnd != g_libraryWindow.load(std::memory_order_relaxed)) return false;
@@ -105,6 +108,7 @@ static bool HoldLibraryFrame(HWND hwnd, LPARAM lParam)
     if (!pos) return false;
     const UINT keep = SWP_NOSIZE | SWP_NOMOVE;
     if ((pos->flags & keep) == keep) return false;
+    if (IsHosted(hwnd)) return false;
     int primary = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
     if (GetAsyncKeyState(primary) & 0x8000) return false;
     pos->flags |= keep;
@@ -119,7 +123,7 @@ static bool GenMessage(HWND hwnd, UINT message, WPARAM, LPARAM lParam, LRESULT* 
 }
 
 static const GateRow kGenRow = {
-    LockKind::Gen, 0, ScaleFrom::None, false, 0, false, false, &kGenZones, &kGenZones, 0, GenMessage, 0,
+    LockKind::Gen, 0, ScaleFrom::None, false, 0, false, false, true, &kGenZones, &kGenZones, 0, GenMessage, 0,
 };
 
 LRESULT CALLBACK GenFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

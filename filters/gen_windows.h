@@ -11,6 +11,10 @@
 // process. Never waits on a frame's thread.
 void RegisterGenWindows();
 
+// Filters one window if it is a generic frame of this process not filtered
+// yet: a frame announced as it is shown.
+void RegisterGenWindow(HWND hwnd);
+
 // The frame's procedure as its filter went in; false when it has no entry.
 bool FindGenFrame(HWND hwnd, Subclass* frame);
 

@@ -15,15 +15,20 @@ static PressDecision MainDecision(UINT message, const PressView& press, KindLock
     return MainPressDecision(press.point, press.view.shaded, press.view.playing);
 }
 
-// The player's message 503: generic frames may have appeared.
+// Generic frames may have appeared at the player's message 503; a frame
+// created later is first seen when it announces its show (600), before the
+// player shows (or a modern skin hosts) it. Both go on to the player, whose
+// answer is returned unchanged.
 static bool MainMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT*)
 {
-    if (message == WM_USER && wParam == 0 && lParam == kHostMessageGenFrames) RegisterGenWindows();
+    if (message != WM_USER) return false;
+    if (wParam == 0 && lParam == kHostMessageGenFrames) RegisterGenWindows();
+    if (lParam == kHostMessageShowing) RegisterGenWindow((HWND)wParam);
     return false;
 }
 
 static const GateRow kMainRow = {
-    LockKind::Main, &g_mainWindow, ScaleFrom::Request, true, kShadeMain, true, true,
+    LockKind::Main, &g_mainWindow, ScaleFrom::Request, true, kShadeMain, true, true, false,
     &kMainNormalZones, &kMainShadedZones, MainDecision, MainMessage, 0,
 };
 

@@ -49,7 +49,7 @@ static bool PlaylistMessage(HWND, UINT message, WPARAM wParam, LPARAM, LRESULT*)
 }
 
 static const GateRow kPlaylistRow = {
-    LockKind::Playlist, &g_playlistWindow, ScaleFrom::None, true, kShadePlaylist, false, false,
+    LockKind::Playlist, &g_playlistWindow, ScaleFrom::None, true, kShadePlaylist, false, false, true,
     &kPlaylistNormalZones, &kPlaylistShadedZones, PlaylistDecision, PlaylistMessage, PlaylistPressDecided,
 };
 

@@ -17,8 +17,9 @@ static void VideoPressDecided(HWND, UINT, LPARAM, bool passed)
 }
 
 // The move command, from a drag on the picture or on the frame: while the
-// video window is locked only Ctrl or a passed gesture lets it through.
-static bool VideoMessage(HWND, UINT message, WPARAM wParam, LPARAM, LRESULT* result)
+// video window is locked only Ctrl or a passed gesture lets it through, and a
+// hosted video window is its host's to move.
+static bool VideoMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM, LRESULT* result)
 {
     switch (message) {
     case WM_LBUTTONUP:
@@ -27,7 +28,7 @@ static bool VideoMessage(HWND, UINT message, WPARAM wParam, LPARAM, LRESULT* res
         return false;
     case kVideoMoveCommand:
         if (wParam != kVideoMoveTo || !LocksInForce(LockKind::Video).Any()) return false;
-        if (g_passedGesture || CtrlDown()) return false;
+        if (g_passedGesture || CtrlDown() || IsHosted(hwnd)) return false;
         *result = 0;
         return true;
     }
@@ -35,7 +36,7 @@ static bool VideoMessage(HWND, UINT message, WPARAM wParam, LPARAM, LRESULT* res
 }
 
 static const GateRow kVideoRow = {
-    LockKind::Video, &g_videoWindow, ScaleFrom::None, false, 0, false, false,
+    LockKind::Video, &g_videoWindow, ScaleFrom::None, false, 0, false, false, true,
     &kVideoZones, &kVideoZones, 0, VideoMessage, VideoPressDecided,
 };
 

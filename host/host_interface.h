@@ -61,6 +61,11 @@ const WPARAM kShadePlaylist = 1;
 // generic frames may have appeared.
 const LPARAM kHostMessageGenFrames = 503;
 
+// A window of the player is about to show: WM_USER, wParam the window (a
+// frame's handle, or 0 equalizer, 1 playlist, 3 video, 4 main window), lParam
+// 600, sent to the main window before the show; an answer of 0 stops it.
+const LPARAM kHostMessageShowing = 600;
+
 // The video window moves itself with WM_USER + 0x100, wParam 1, lParam a
 // POINT* (the new top-left on the screen): when its frame is dragged, and when
 // its picture is dragged, which the frame never sees as a press.
