@@ -98,7 +98,7 @@ void RestoreGenWindows()
 }
 
 // The library frame keeps its place and size unless the primary button is
-// down: nothing but the user's mouse moves it. A modern skin that hosts it
+// down (or the locks are suspended): nothing but the user's mouse moves it. A modern skin that hosts it
 // places and sizes it with no button down, at hosting, at every resize of its
 // window and when it lets it go: the hosting window is its to follow.
 static bool HoldLibraryFrame(HWND hwnd, LPARAM lParam)
@@ -108,7 +108,7 @@ static bool HoldLibraryFrame(HWND hwnd, LPARAM lParam)
     if (!pos) return false;
     const UINT keep = SWP_NOSIZE | SWP_NOMOVE;
     if ((pos->flags & keep) == keep) return false;
-    if (IsHosted(hwnd)) return false;
+    if (LocksSuspended() || IsHosted(hwnd)) return false;
     int primary = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
     if (GetAsyncKeyState(primary) & 0x8000) return false;
     pos->flags |= keep;

@@ -3,6 +3,7 @@
 #include "filters/gen_windows.h"
 #include "filters/main_zones.h"
 #include "host/host_interface.h"
+#include "menus/lock_item.h"
 
 Subclass g_mainWindow;
 
@@ -18,9 +19,15 @@ static PressDecision MainDecision(UINT message, const PressView& press, KindLock
 // Generic frames may have appeared at the player's message 503; a frame
 // created later is first seen when it announces its show (600), before the
 // player shows (or a modern skin hosts) it. Both go on to the player, whose
-// answer is returned unchanged.
-static bool MainMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT*)
+// answer is returned unchanged. The "Lock windows" item's command is ours;
+// every other command is the player's.
+static bool MainMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
+    if (IsLockCommand(message, wParam)) {
+        ToggleLocks();
+        *result = 0;
+        return true;
+    }
     if (message != WM_USER) return false;
     if (wParam == 0 && lParam == kHostMessageGenFrames) RegisterGenWindows();
     if (lParam == kHostMessageShowing) RegisterGenWindow((HWND)wParam);

@@ -7,6 +7,7 @@
 #include "filters/gen_windows.h"
 #include "filters/playlist_filter.h"
 #include "host/host_interface.h"
+#include "menus/lock_item.h"
 #include "settings/lock_settings.h"
 
 static int __cdecl PluginInit(void);
@@ -91,6 +92,8 @@ static int __cdecl PluginInit(void)
     g_iniPath = (const char*)SendHostRequest(0, kRequestIniPath);
     LoadLockSettings(g_iniPath);
     ReadPlaylistButtonSetting(g_iniPath);
+    AddLocksChangedListener(ShowLockItemState);
+    AddLockItem(version);
     return 0;
 }
 
@@ -101,7 +104,10 @@ static void __cdecl PluginConfig(void)
 
 static void __cdecl PluginQuit(void)
 {
+    // The eight flags, also during a suspension, which is not stored.
     SaveLockSettings(g_iniPath);
+    RemoveLocksChangedListener(ShowLockItemState);
+    RemoveLockItem();
 
     // The player's windows live on after quit: hand every window back its own
     // procedure, last filtered first. Where some other subclass sits on top of
