@@ -362,6 +362,26 @@ TEST_F(PlayerMenusStandin, ModernSkinsTakeEqualizerAndAddTheEnginesItems)
     EXPECT_EQ(kClassicMenubarOptionsIds, MenuItemIds(PlayerMenu(kMenubarOptions)));
 }
 
+// The Windows menu: the engine's items go between its markers, wherever they
+// are, so an item counted with request 606 at the end stays.
+TEST_F(PlayerMenusStandin, ModernWindowsMenuKeepsItemsAddedAtItsEnd)
+{
+    HMENU windows = PlayerMenu(kMenubarWindows);
+    const Ids kClassic = {kCmdMainWindow, kCmdPlaylist, kCmdEqualizer, kCmdVideo};
+    const Ids kModern = {kCmdMainWindow, kCmdPlaylist, kCmdEqualizer, kCmdVideo, kSep, kCmdAlbumArt,
+                         kCmdColorEditor, kTestId};
+    EXPECT_EQ(kClassic, MenuItemIds(windows));
+    SetMenusModern(true);
+    AppendMenuA(windows, MF_STRING, kTestId, "Someone's window");
+    EXPECT_EQ(1, Ask(1, 606));
+    ClearPlayerMenuRecords();
+    ASSERT_EQ(kMenuChosen, ChooseMenuItem(kMenubarWindowsEntry, kTestId));
+    EXPECT_EQ(kModern, MenuItemIds(windows));
+    EXPECT_EQ(std::vector<HMENU>({windows}), g_menusOpened);
+    EXPECT_EQ(Commands({{kTestId, WM_COMMAND}}), g_playerCommands);
+    EXPECT_EQ(windows, MenuHolding(PlayerMenu(kMenubar), kTestId));
+}
+
 // Where another plug-in puts an item in the classic Options submenu, and what
 // the Options submenu holds after it opens again under a modern skin.
 struct OptionsInsertCase {

@@ -248,6 +248,18 @@ bool MenuItemChecked(HMENU menu, UINT id)
     return state != (UINT)-1 && (state & MF_CHECKED) != 0;
 }
 
+HMENU MenuHolding(HMENU top, UINT id)
+{
+    if (MenuItemPosition(top, id) >= 0) return top;
+    int count = GetMenuItemCount(top);
+    for (int i = 0; i < count; ++i) {
+        HMENU sub = GetSubMenu(top, i);
+        HMENU found = sub ? MenuHolding(sub, id) : 0;
+        if (found) return found;
+    }
+    return 0;
+}
+
 UINT MenuItemIdAt(HMENU menu, int position)
 {
     return GetMenuItemID(menu, position);
@@ -519,13 +531,21 @@ static LRESULT DefaultProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 
 // The system menu's loop. Wine posts WM_COMMAND for the items of a submenu of
 // the system menu where Windows posts WM_SYSCOMMAND; the player relies on the
-// latter, so those commands are posted again as Windows posts them.
+// latter, so those commands are posted again as Windows posts them. Other
+// commands waiting in the queue go back unchanged, in order.
 static LRESULT SystemMenuLoop(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = DefaultProcedure(hwnd, message, wParam, lParam);
+    std::vector<MSG> waiting;
     MSG msg;
-    while (PeekMessageW(&msg, hwnd, WM_COMMAND, WM_COMMAND, PM_REMOVE)) {
-        PostMessageW(hwnd, WM_SYSCOMMAND, LOWORD(msg.wParam), 0);
+    while (PeekMessageW(&msg, hwnd, WM_COMMAND, WM_COMMAND, PM_REMOVE)) waiting.push_back(msg);
+    for (const MSG& m : waiting) {
+        bool fromMenu = m.lParam == 0 && HIWORD(m.wParam) == 0;
+        if (fromMenu && MenuHolding(g_mainPopup, LOWORD(m.wParam))) {
+            PostMessageW(hwnd, WM_SYSCOMMAND, LOWORD(m.wParam), 0);
+        } else {
+            PostMessageW(hwnd, WM_COMMAND, m.wParam, m.lParam);
+        }
     }
     return result;
 }
@@ -684,6 +704,7 @@ void StopPlayerMenus()
     }
     g_menubar = g_mainPopup = g_optionsSubmenu = g_systemMenu = 0;
     g_modern = false;
+    g_hotkeysLoaded = true;
     g_started = false;
 }
 

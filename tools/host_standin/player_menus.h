@@ -110,8 +110,10 @@ void AddLibraryItem();
 // Items by command id in one menu: position among the menu's own items (-1
 // when absent), check mark (submenus searched too), id at a position (0 for
 // a separator, -1 for a submenu), the text without '&' and the shortcut after
-// a tab, and every item's id in order.
+// a tab, and every item's id in order. MenuHolding: the menu under top (top
+// itself or one of its submenus) that holds the item, or 0.
 int MenuItemPosition(HMENU menu, UINT id);
+HMENU MenuHolding(HMENU top, UINT id);
 bool MenuItemChecked(HMENU menu, UINT id);
 UINT MenuItemIdAt(HMENU menu, int position);
 std::string MenuItemText(HMENU menu, int position);
@@ -169,8 +171,8 @@ struct HotkeyAction {
 extern std::vector<HotkeyAction> g_hotkeyActions;
 // One line per fault the list suffered ("id added twice: NAME").
 extern std::vector<std::string> g_hotkeyFaults;
-// Whether the hotkeys plug-in is loaded (default on); without it nobody
-// takes a posted record.
+// Whether the hotkeys plug-in is loaded (default on; StopPlayerMenus puts it
+// back on); without it nobody takes a posted record.
 extern bool g_hotkeysLoaded;
 // The message number the hotkeys plug-in takes records under.
 LRESULT HotkeysMessageNumber();
