@@ -240,6 +240,8 @@ TEST_F(PlayerMenusStandin, MenusNeverOutliveTheTest)
 {
     EXPECT_EQ(kMenuItemMissing, ChooseMenuItem(kRightClickMain, 41234));
     EXPECT_TRUE(g_playerCommands.empty());
+    SetMenuWatchdog(1000);
+    ClearPlayerMenuRecords();
     RECT r;
     GetWindowRect(main_, &r);
     SetCursorPos(r.left + 40, r.top + 40);
@@ -250,6 +252,7 @@ TEST_F(PlayerMenusStandin, MenusNeverOutliveTheTest)
     SendInput(2, in, sizeof(INPUT));
     PumpMessages(200);  // returns only once the watchdog ended the menu
     EXPECT_EQ(std::vector<std::string>({"menu closed by watchdog"}), g_actions);
+    EXPECT_EQ(std::vector<HMENU>({PlayerMenu(kMenuMainPopup)}), g_menusOpened);
     EXPECT_TRUE(g_playerCommands.empty());
 }
 

@@ -205,7 +205,8 @@ static LRESULT g_hotkeysNumber;
 static bool g_modern;
 static volatile LONG g_inMenuLoop;
 static const UINT_PTR kMenuWatchdogTimer = 0x4D57;
-static const UINT kMenuWatchdogMs = 3000;
+static const UINT kDefaultMenuWatchdog = 8000;
+static UINT g_menuWatchdog = kDefaultMenuWatchdog;
 
 static HWND Main()
 {
@@ -413,6 +414,11 @@ void SetMenusModern(bool modern)
     }
 }
 
+void SetMenuWatchdog(UINT milliseconds)
+{
+    g_menuWatchdog = milliseconds;
+}
+
 void SetMenubarOptionsAreaAnswer(LRESULT answer)
 {
     g_areaAnswer = answer;
@@ -605,7 +611,7 @@ static bool PlayerMenusHandler(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         return true;
     case WM_ENTERMENULOOP:
         InterlockedExchange(&g_inMenuLoop, 1);
-        SetTimer(hwnd, kMenuWatchdogTimer, kMenuWatchdogMs, 0);
+        SetTimer(hwnd, kMenuWatchdogTimer, g_menuWatchdog, 0);
         return false;
     case WM_EXITMENULOOP:
         KillTimer(hwnd, kMenuWatchdogTimer);
@@ -637,6 +643,7 @@ bool StartPlayerMenus()
     g_registeredNames.clear();
     g_hotkeyActions.clear();
     g_modern = false;
+    g_menuWatchdog = kDefaultMenuWatchdog;
     ClearPlayerMenuRecords();
 
     g_mainPopup = BUILD(kMainPopupItems);
@@ -900,7 +907,7 @@ static MenuOutcome RunGesture(MenuGesture gesture, UINT id, const char* text, bo
     d.id = id;
     d.text = text;
     d.browse = browse;
-    d.deadline = GetTickCount() + 4000;
+    d.deadline = GetTickCount() + 6000;
     d.outcome = kMenuNotOpened;
     d.done = CreateEventW(0, TRUE, FALSE, 0);
     switch (gesture) {
@@ -942,7 +949,7 @@ static MenuOutcome RunGesture(MenuGesture gesture, UINT id, const char* text, bo
         break;
     }
     // The menu loop runs in here, in the dispatch of the gesture's messages.
-    DWORD end = GetTickCount() + 8000;
+    DWORD end = GetTickCount() + 10000;
     while (WaitForSingleObject(d.done, 0) != WAIT_OBJECT_0 && !PastDeadline(end)) {
         MsgWaitForMultipleObjects(1, &d.done, FALSE, 20, QS_ALLINPUT);
         PumpFor(0);

@@ -123,6 +123,11 @@ std::vector<UINT> MenuItemIds(HMENU menu);
 // popup); Alt+Space on the main window (system menu); or a menubar menu
 // opened the way the skin engine opens it on a click of its menubar entry
 // (TrackPopupMenu with the main window as owner).
+// However a menu opened on the main window, no menu loop outlives the
+// watchdog (8 seconds from its start unless set here; StartPlayerMenus sets
+// it back): it ends the menu and notes "menu closed by watchdog" in g_actions.
+void SetMenuWatchdog(UINT milliseconds);
+
 enum MenuGesture { kRightClickMain, kAltSpaceMain, kMenubarOptionsEntry, kMenubarWindowsEntry };
 enum MenuOutcome {
     kMenuChosen,      // the item was clicked and the menu closed
@@ -134,9 +139,8 @@ enum MenuOutcome {
 // Opens the menu with the gesture and clicks with the mouse through the
 // submenus to the item with this command id (or this text: '&' and what
 // follows a tab are ignored, case too), then clicks it. Browse stops at the
-// item's menu and closes everything. A menu loop never outlives a few
-// seconds: a watchdog closes it. Posted commands are dispatched before the
-// call returns.
+// item's menu and closes everything. The driver gives up after 6 seconds and
+// closes the menus; posted commands are dispatched before the call returns.
 MenuOutcome ChooseMenuItem(MenuGesture gesture, UINT id);
 MenuOutcome ChooseMenuItemText(MenuGesture gesture, const char* text);
 MenuOutcome BrowseToMenuItem(MenuGesture gesture, UINT id);
