@@ -755,10 +755,12 @@ struct MenuDrive {
     HANDLE done;
 };
 
+// Only a command item is a target; submenus are the way there.
 static bool Matches(HMENU menu, int position, const MenuDrive& d)
 {
+    if (GetSubMenu(menu, position)) return false;
     if (d.text) return lstrcmpiA(MenuItemText(menu, position).c_str(), d.text) == 0;
-    return !GetSubMenu(menu, position) && GetMenuItemID(menu, position) == d.id;
+    return GetMenuItemID(menu, position) == d.id;
 }
 
 static bool Contains(HMENU menu, const MenuDrive& d, int depth)

@@ -97,10 +97,11 @@ HMENU PlayerSystemMenu();
 // main popup and puts its own items in the Options submenu's tail, the
 // menubar Options menu and the Windows menu, and rebuilds them each time one
 // of those menus (or the main popup) opens, removing its old ones partly by
-// position. Off, the classic menus come back.
+// position. Off, the classic menus come back. Set after StartPlayerMenus.
 void SetMenusModern(bool modern);
 // The answer of request 609 (default 1: the player's one item beyond the
-// menubar Options menu's first ten, above the skin engine's area).
+// menubar Options menu's first ten, above the skin engine's area). Set it
+// before modern skins go on: the engine puts its area after 9 + the answer.
 void SetMenubarOptionsAreaAnswer(LRESULT answer);
 
 // The media library at its init: its item right before "Video" (found by
@@ -137,8 +138,9 @@ enum MenuOutcome {
     kMenuTimedOut     // an item did not show in time; closed
 };
 // Opens the menu with the gesture and clicks with the mouse through the
-// submenus to the item with this command id (or this text: '&' and what
-// follows a tab are ignored, case too), then clicks it. Browse stops at the
+// submenus to the command item with this id (or this text: '&' and what
+// follows a tab are ignored, case too), then clicks it. The stand-in's
+// windows must be visible and the menus started. Browse stops at the
 // item's menu and closes everything. The driver gives up after 6 seconds and
 // closes the menus; posted commands are dispatched before the call returns.
 MenuOutcome ChooseMenuItem(MenuGesture gesture, UINT id);
