@@ -163,7 +163,8 @@ TEST_F(PlayerMenusStandin, MenusHoldThePlayersItemsByPosition)
     for (const SubmenuName& s : kMainPopupSubmenus) EXPECT_EQ(s.text, MenuItemText(popup, s.position));
     EXPECT_EQ(PlayerOptionsSubmenu(), GetSubMenu(popup, 11));
     EXPECT_EQ(kClassicOptionsIds, MenuItemIds(PlayerOptionsSubmenu()));
-    EXPECT_EQ("Easy move", MenuItemText(PlayerOptionsSubmenu(), MenuItemPosition(PlayerOptionsSubmenu(), kCmdEasyMove)));
+    HMENU options = PlayerOptionsSubmenu();
+    EXPECT_EQ("Easy move", MenuItemText(options, MenuItemPosition(options, kCmdEasyMove)));
     EXPECT_EQ(kClassicMenubarOptionsIds, MenuItemIds(PlayerMenu(kMenubarOptions)));
     EXPECT_EQ("Preferences...", MenuItemText(PlayerMenu(kMenubarOptions), 12));
     EXPECT_EQ(-1, MenuItemPosition(PlayerMenu(kMenubarOptions), kCmdEasyMove));
@@ -259,7 +260,8 @@ TEST_F(PlayerMenusStandin, MenusNeverOutliveTheTest)
 // ---------------------------------------------------------------------------
 // The global-hotkeys plug-in
 
-HotkeyRecord g_lockRecord = {(char*)"Toggle easy move", 0, WM_COMMAND, kCmdEasyMove, 0, (char*)"gen_test_easymove", 0, {}};
+HotkeyRecord g_lockRecord = {(char*)"Toggle easy move", 0, WM_COMMAND, kCmdEasyMove, 0, (char*)"gen_test_easymove",
+                             0, {}};
 HotkeyRecord g_sameIdRecord = {(char*)"Second", 0, WM_COMMAND, kTestId, 0, (char*)"GEN_TEST_EASYMOVE", 0, {}};
 HotkeyRecord g_frontRecord = {(char*)L"Vorne \x00E4", kHotkeyWideName | kHotkeyToFront, WM_APP + 7, 3, 4,
                               (char*)"gen_test_front", 0, {}};

@@ -315,7 +315,9 @@ static void InsertItems(HMENU menu, int position, const ItemDef* items, int coun
 static void RebuildOptionsTail(HMENU options, const ItemDef* items, int count)
 {
     if (!options) return;
-    for (int i = GetMenuItemCount(options) - 1; i >= kOptionsEngineTail; --i) DeleteMenu(options, (UINT)i, MF_BYPOSITION);
+    for (int i = GetMenuItemCount(options) - 1; i >= kOptionsEngineTail; --i) {
+        DeleteMenu(options, (UINT)i, MF_BYPOSITION);
+    }
     int at = GetMenuItemCount(options);
     InsertItems(options, at, items, count);
 }
