@@ -120,15 +120,17 @@ UINT MenuItemIdAt(HMENU menu, int position);
 std::string MenuItemText(HMENU menu, int position);
 std::vector<UINT> MenuItemIds(HMENU menu);
 
-// How a test opens a menu: a real right-click on the main window (main
-// popup); Alt+Space on the main window (system menu); or a menubar menu
-// opened the way the skin engine opens it on a click of its menubar entry
-// (TrackPopupMenu with the main window as owner).
 // However a menu opened on the main window, no menu loop outlives the
 // watchdog (8 seconds from its start unless set here; StartPlayerMenus sets
 // it back): it ends the menu and notes "menu closed by watchdog" in g_actions.
 void SetMenuWatchdog(UINT milliseconds);
 
+// How a test opens a menu: a real right-click on the main window (the main
+// window opens the main popup when the right button comes up, on
+// WM_RBUTTONUP; WM_CONTEXTMENU is left to the system); Alt+Space on the main
+// window (system menu); or a menubar menu opened the way the skin engine
+// opens it on a click of its menubar entry (TrackPopupMenu with the main
+// window as owner).
 enum MenuGesture { kRightClickMain, kAltSpaceMain, kMenubarOptionsEntry, kMenubarWindowsEntry };
 enum MenuOutcome {
     kMenuChosen,      // the item was clicked and the menu closed
