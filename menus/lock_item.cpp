@@ -36,6 +36,7 @@ static void AddHotkeyAction()
 
 void AddLockItem(int hostVersion)
 {
+    if (g_itemId) return;  // already in the menus
     g_itemId = ReserveCommandId(hostVersion);
     if (!g_itemId) return;
     // Above the main popup's Options submenu, where the player finds it with

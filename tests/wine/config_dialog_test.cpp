@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "player_menus.h"
 #include "resources/resource.h"
 
 namespace {
@@ -197,6 +198,91 @@ TEST_F(ConfigDialog, OkKeepsTheEditsEveryOtherEndingRevertsThem)
         EXPECT_NE(std::string::npos, ini.find("TavrinMoveMain=1")) << "the dialog never writes the ini file";
         EXPECT_EQ(c.flags, SavedFlags()) << "ending " << c.how;
     }
+}
+
+// With the player's menus: the "Lock windows" item's mark and the locks'
+// suspension, seen from the dialog.
+class ConfigDialogAndMenu : public ConfigDialog {
+protected:
+    void SetUp() override
+    {
+        ConfigDialog::SetUp();
+        ASSERT_TRUE(StartPlayerMenus());
+    }
+    void TearDown() override
+    {
+        Stop();
+        StopPlayerMenus();
+        ConfigDialog::TearDown();
+    }
+    static bool Marked() { return MenuItemChecked(PlayerMenu(kMenuMainPopup), kFirstReservedId); }
+    static void ChooseItem() { SendMessageW(HostWindow(kHostMain), WM_COMMAND, kFirstReservedId, 0); }
+    static std::string BottomLine(HWND dialog)
+    {
+        char text[128] = {};
+        GetDlgItemTextA(dialog, IDC_STATUS_LINE, text, sizeof(text));
+        return text;
+    }
+    bool TitleLocked() { return !Passes(HostWindow(kHostMain), 100, 5); }
+};
+
+const char kHowToMove[] = " Hold Ctrl to drag a locked window";
+const char kSuspendedLine[] = " Locks suspended (menu: Lock windows)";
+
+// Every click in the matrix moves the mark at once; Cancel moves it back.
+TEST_F(ConfigDialogAndMenu, ClicksOkAndCancelMoveTheMark)
+{
+    ASSERT_EQ(0, Start(kAllLocked));
+    ASSERT_TRUE(Marked());
+    for (Ending how : {kCancel, kOk}) {
+        RunDialog([&](HWND dialog) {
+            EXPECT_EQ(kHowToMove, BottomLine(dialog));
+            Click(dialog, IDC_ALL_BOTH);  // clears all eight
+            EXPECT_FALSE(Marked());
+            Click(dialog, IDC_VIDEO_SIZE);
+            EXPECT_TRUE(Marked());
+            Click(dialog, IDC_VIDEO_SIZE);
+            EXPECT_FALSE(Marked());
+            End(dialog, how);
+        });
+        EXPECT_EQ(how == kCancel, Marked()) << "ending " << how;
+    }
+}
+
+// Opened during a suspension, the dialog says so; its clicks change the flags
+// as always; Cancel keeps the suspension, OK ends it. The item chosen while
+// the dialog is open changes its bottom line.
+TEST_F(ConfigDialogAndMenu, TheDialogShowsAndEndsASuspension)
+{
+    ASSERT_EQ(0, Start(kAllLocked));
+    ChooseItem();
+    ASSERT_FALSE(Marked());
+    ASSERT_FALSE(TitleLocked());
+    RunDialog([&](HWND dialog) {
+        EXPECT_EQ(kSuspendedLine, BottomLine(dialog));
+        Click(dialog, IDC_EQUALIZER_MOVE);
+        EXPECT_EQ("212 11 00 111 111 111", Boxes(dialog));
+        EXPECT_FALSE(Marked());
+        End(dialog, kCancel);
+    });
+    EXPECT_FALSE(Marked()) << "Cancel leaves the suspension";
+    EXPECT_FALSE(TitleLocked());
+    RunDialog([&](HWND dialog) {
+        EXPECT_EQ(kSuspendedLine, BottomLine(dialog));
+        End(dialog, kOk);
+    });
+    EXPECT_TRUE(Marked()) << "OK resumes";
+    EXPECT_TRUE(TitleLocked());
+    RunDialog([&](HWND dialog) {
+        ChooseItem();
+        EXPECT_EQ(kSuspendedLine, BottomLine(dialog));
+        ChooseItem();
+        EXPECT_EQ(kHowToMove, BottomLine(dialog));
+        ChooseItem();
+        End(dialog, kCloseBox);
+    });
+    EXPECT_FALSE(Marked());
+    EXPECT_EQ("11111111", SavedFlags());
 }
 
 TEST_F(ConfigDialog, TwoOpeningsOkThenCancel)
