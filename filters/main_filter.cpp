@@ -4,6 +4,7 @@
 #include "filters/main_zones.h"
 #include "host/host_interface.h"
 #include "menus/lock_item.h"
+#include "skin/modern_skin.h"
 
 Subclass g_mainWindow;
 
@@ -19,7 +20,8 @@ static PressDecision MainDecision(UINT message, const PressView& press, KindLock
 // Generic frames may have appeared at the player's message 503; a frame
 // created later is first seen when it announces its show (600), before the
 // player shows (or a modern skin hosts) it. Both go on to the player, whose
-// answer is returned unchanged. The "Lock windows" item's command is ours;
+// answer is returned unchanged. After a skin change (3018, then 503) modern
+// skins' windows are looked for again. The "Lock windows" item's command is ours;
 // every other command is the player's.
 static bool MainMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
@@ -29,7 +31,11 @@ static bool MainMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         return true;
     }
     if (message != WM_USER) return false;
-    if (wParam == 0 && lParam == kHostMessageGenFrames) RegisterGenWindows();
+    if (lParam == kHostMessageSkinChanged) ModernSkinChanged();
+    if (wParam == 0 && lParam == kHostMessageGenFrames) {
+        RegisterGenWindows();
+        AttachModernSkin();  // a modern skin's engine may have come
+    }
     if (lParam == kHostMessageShowing) RegisterGenWindow((HWND)wParam);
     return false;
 }

@@ -9,6 +9,7 @@
 #include "host/host_interface.h"
 #include "menus/lock_item.h"
 #include "settings/lock_settings.h"
+#include "skin/modern_skin.h"
 
 static int __cdecl PluginInit(void);
 static void __cdecl PluginConfig(void);
@@ -93,7 +94,9 @@ static int __cdecl PluginInit(void)
     LoadLockSettings(g_iniPath);
     ReadPlaylistButtonSetting(g_iniPath);
     AddLocksChangedListener(ShowLockItemState);
+    AddLocksChangedListener(ApplyModernLocks);
     AddLockItem(version);
+    AttachModernSkin();
     return 0;
 }
 
@@ -107,7 +110,9 @@ static void __cdecl PluginQuit(void)
     // The eight flags, also during a suspension, which is not stored.
     SaveLockSettings(g_iniPath);
     RemoveLocksChangedListener(ShowLockItemState);
+    RemoveLocksChangedListener(ApplyModernLocks);
     RemoveLockItem();
+    DetachModernSkin();
 
     // The player's windows live on after quit: hand every window back its own
     // procedure, last filtered first. Where some other subclass sits on top of

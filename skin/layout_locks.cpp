@@ -1,0 +1,340 @@
+#include "skin/layout_locks.h"
+
+#include <string.h>
+
+#include "host/host_interface.h"
+#include "host/skin_engine.h"
+#include "settings/lock_settings.h"
+#include "skin/engine_calls.h"
+#include "skin/skin_session.h"
+
+// The three names we set, in the order an entry keeps them, with the value a
+// lock sets and the engine's default (what a name never stored means).
+enum { kNoDock, kResizable, kScalable, kNameCount };
+static const WCHAR* const kNames[kNameCount] = {L"nodock", L"resizable", L"scalable"};
+static const WCHAR* const kLockedValues[kNameCount] = {L"1", L"0", L"0"};
+static const WCHAR* const kDefaults[kNameCount] = {L"0", L"1", L"1"};
+
+const int kTextLength = 32;
+
+struct SavedName {
+    bool saved;
+    WCHAR text[kTextLength];  // empty: the name had never been stored
+};
+
+// One layout's own values, kept while any of them is changed. Keyed by the
+// layout's engine window, which outlives a recreated window handle; the
+// address is only compared and passed to the window service, never called.
+struct LayoutEntry {
+    const void* window;
+    HWND hwnd;  // the handle it was last met under
+    bool moverSaved;
+    int mover;
+    SavedName names[kNameCount];
+};
+
+const int kMaxLayouts = 128;
+static LayoutEntry g_entries[kMaxLayouts];
+static int g_entryCount;
+
+static LayoutEntry* FindEntry(const void* window)
+{
+    for (int i = 0; i < g_entryCount; ++i) {
+        if (g_entries[i].window == window) return &g_entries[i];
+    }
+    return NULL;
+}
+
+// NULL when the table is full: that layout is then left alone.
+static LayoutEntry* AddEntry(const void* window)
+{
+    if (g_entryCount == kMaxLayouts) return NULL;
+    LayoutEntry* entry = &g_entries[g_entryCount++];
+    memset(entry, 0, sizeof(*entry));
+    entry->window = window;
+    return entry;
+}
+
+static void DropEntry(int index)
+{
+    g_entries[index] = g_entries[--g_entryCount];
+}
+
+static bool HoldsAnything(const LayoutEntry& entry)
+{
+    bool any = entry.moverSaved;
+    for (int i = 0; i < kNameCount; ++i) any = any || entry.names[i].saved;
+    return any;
+}
+
+// ---- which locks apply ------------------------------------------------------
+
+typedef unsigned KindSet;  // bit (1 << LockKind)
+
+static KindSet Bit(LockKind kind)
+{
+    return 1u << (unsigned)kind;
+}
+
+// The classic windows a layout can host or name as its content.
+static const struct {
+    char className[13];
+    LockKind kind;
+} kClassicKinds[] = {
+    {"Winamp PE", LockKind::Playlist},
+    {"Winamp Video", LockKind::Video},
+    {"Winamp Gen", LockKind::Gen},
+};
+
+// The kind of a classic window of the player's process; 0 for anything else.
+static KindSet ClassicKindOf(HWND hwnd)
+{
+    char className[16];
+    memset(className, 0, sizeof(className));
+    if (GetClassNameA(hwnd, className, sizeof(className)) == 0) return 0;
+    for (const auto& c : kClassicKinds) {
+        if (strcmp(className, c.className) != 0) continue;
+        DWORD process = 0;
+        GetWindowThreadProcessId(hwnd, &process);
+        return process == GetCurrentProcessId() ? Bit(c.kind) : 0;
+    }
+    return 0;
+}
+
+// The layout's group: every layout of the main container is the main
+// window's; any other names its container's primary classic window, or itself
+// when it has none (and a classic skin answers 1).
+static KindSet GroupOf(HWND layout)
+{
+    if (SendHostRequest((WPARAM)layout, kRequestIsMainLayout) == 1) return Bit(LockKind::Main);
+    HWND content = (HWND)SendHostRequest((WPARAM)layout, kRequestLayoutContent);
+    if (content == layout) return 0;
+    if (content == g_pluginRecord.hwndParent) return Bit(LockKind::Main);
+    return ClassicKindOf(content);
+}
+
+struct ShownSearch {
+    HWND layout;
+    KindSet kinds;
+};
+
+static BOOL CALLBACK AddShownWindow(HWND hwnd, LPARAM lParam)
+{
+    ShownSearch* search = (ShownSearch*)lParam;
+    KindSet kind = ClassicKindOf(hwnd);
+    if (kind && IsWindowVisible(hwnd) && GetAncestor(hwnd, GA_ROOT) == search->layout) search->kinds |= kind;
+    return TRUE;
+}
+
+// The classic windows the layout shows now: hosted inside it, visible.
+static KindSet ShownBy(HWND layout)
+{
+    ShownSearch search = {layout, 0};
+    EnumChildWindows(layout, AddShownWindow, (LPARAM)&search);
+    return search.kinds;
+}
+
+static LayoutLocks LocksOfKinds(KindSet kinds)
+{
+    LayoutLocks locks = {false, false};
+    const LockKind all[] = {LockKind::Main, LockKind::Playlist, LockKind::Video, LockKind::Gen};
+    for (LockKind kind : all) {
+        if (!(kinds & Bit(kind))) continue;
+        // The main kind has no size flag: its Any() is its move lock.
+        KindLocks k = LocksInForce(kind);
+        locks.move = locks.move || k.Any();
+        locks.size = locks.size || k.size;
+    }
+    return locks;
+}
+
+LayoutLocks LocksForLayout(HWND layout)
+{
+    return LocksOfKinds(GroupOf(layout) | ShownBy(layout));
+}
+
+static bool AnyLockInForce()
+{
+    const LockKind all[] = {LockKind::Main, LockKind::Playlist, LockKind::Video, LockKind::Gen};
+    for (LockKind kind : all) {
+        if (LocksInForce(kind).Any()) return true;
+    }
+    return false;
+}
+
+// ---- setting and putting back -----------------------------------------------
+
+static void SaveName(SavedName* saved, EngineObject* gui, const WCHAR* name)
+{
+    const WCHAR* text = ReadParam(gui, name);
+    memset(saved->text, 0, sizeof(saved->text));
+    if (text) lstrcpynW(saved->text, text, kTextLength);
+    saved->saved = true;
+}
+
+static void PutBackName(SavedName* saved, EngineObject* gui, int index)
+{
+    WriteParam(gui, kNames[index], saved->text[0] ? saved->text : kDefaults[index]);
+    saved->saved = false;
+}
+
+// Sets what `want` asks and puts back what it no longer asks. Names the
+// layout does not know are neither read nor set.
+static void SetSwitches(LayoutEntry* entry, EngineObject* gui, const bool known[kNameCount], LayoutLocks want)
+{
+    if (want.move) {
+        if (!entry->moverSaved) entry->moverSaved = ReadMover(gui, &entry->mover);
+        if (entry->moverSaved) WriteMover(gui, 0);
+    } else if (entry->moverSaved) {
+        WriteMover(gui, entry->mover);
+        entry->moverSaved = false;
+    }
+    for (int i = 0; i < kNameCount; ++i) {
+        SavedName* saved = &entry->names[i];
+        if (!known[i]) {
+            saved->saved = false;
+            continue;
+        }
+        bool lock = i == kNoDock ? want.move : want.size;
+        if (lock) {
+            if (!saved->saved) SaveName(saved, gui, kNames[i]);
+            WriteParam(gui, kNames[i], kLockedValues[i]);
+        } else if (saved->saved) {
+            PutBackName(saved, gui, i);
+        }
+    }
+}
+
+// Brings one layout to `want`. The engine objects are looked up here, from the
+// handle, and used only until this returns.
+static void ApplyToLayout(HWND hwnd, LayoutLocks want)
+{
+    EngineObject* window = EngineWindowOf(g_skinSession.windowService, hwnd);
+    if (!window || !IsLayoutWindow(window)) return;
+    LayoutEntry* entry = FindEntry(window);
+    if (!want.move && !entry) return;  // nothing of ours on it
+
+    EngineObject* gui = GuiObjectOf(window);
+    if (!gui) return;
+    EngineObject* xml = XmlObjectOf(gui);
+    bool known[kNameCount] = {false, false, false};
+    bool knowsAny = false;
+    for (int i = 0; i < kNameCount; ++i) {
+        known[i] = xml && KnowsName(xml, kNames[i]);
+        knowsAny = knowsAny || known[i];
+    }
+    // A layout without the names is left alone.
+    if (!knowsAny) want.move = want.size = false;
+
+    if (!entry) {
+        if (!want.move) return;
+        entry = AddEntry(window);
+        if (!entry) return;
+    }
+    entry->hwnd = hwnd;
+    SetSwitches(entry, gui, known, want);
+    if (!HoldsAnything(*entry)) DropEntry((int)(entry - g_entries));
+}
+
+// ---- every layout -------------------------------------------------------------
+
+const int kMaxCandidates = 256;
+
+struct Candidates {
+    HWND hwnd[kMaxCandidates];
+    int count;
+};
+
+static bool IsSkinWindowClass(HWND hwnd)
+{
+    WCHAR className[32];
+    if (GetClassNameW(hwnd, className, 32) == 0) return false;
+    return lstrcmpW(className, TAVRIN_SKIN_WINDOW_CLASS) == 0;
+}
+
+static BOOL CALLBACK AddCandidate(HWND hwnd, LPARAM lParam)
+{
+    Candidates* list = (Candidates*)lParam;
+    if (list->count < kMaxCandidates && IsSkinWindowClass(hwnd)) list->hwnd[list->count++] = hwnd;
+    return TRUE;
+}
+
+// The top-level modern windows of the layouts' thread, the visible ones first:
+// an old window kept hidden after its layout's handle was recreated still
+// leads to the same engine object and comes after the live one.
+static void FindSkinWindows(Candidates* list)
+{
+    list->count = 0;
+    EnumThreadWindows(g_skinSession.thread, AddCandidate, (LPARAM)list);
+    int visible = 0;
+    for (int i = 0; i < list->count; ++i) {
+        if (!IsWindowVisible(list->hwnd[i])) continue;
+        HWND h = list->hwnd[i];
+        list->hwnd[i] = list->hwnd[visible];
+        list->hwnd[visible++] = h;
+    }
+}
+
+// Each engine window once: false when an earlier handle of this pass led to it.
+static bool FirstMeeting(const void** seen, int* seenCount, HWND hwnd)
+{
+    EngineObject* window = EngineWindowOf(g_skinSession.windowService, hwnd);
+    if (!window) return false;
+    for (int i = 0; i < *seenCount; ++i) {
+        if (seen[i] == window) return false;
+    }
+    seen[(*seenCount)++] = window;
+    return true;
+}
+
+static void BringAll(HWND opened, bool release)
+{
+    ForgetGoneLayouts(false);
+    if (!release && g_entryCount == 0 && !AnyLockInForce()) return;
+
+    static Candidates list;  // one thread only
+    FindSkinWindows(&list);
+    static const void* seen[kMaxCandidates];
+    int seenCount = 0;
+    for (int i = 0; i < list.count; ++i) {
+        HWND hwnd = list.hwnd[i];
+        if (!FirstMeeting(seen, &seenCount, hwnd)) continue;
+        LayoutLocks want = {false, false};
+        if (!release && hwnd != opened) want = LocksForLayout(hwnd);
+        ApplyToLayout(hwnd, want);
+    }
+}
+
+void BringLayoutsToLocks(HWND opened)
+{
+    if (!EngineReachable()) return;
+    BringAll(opened, false);
+}
+
+void BringLayoutToLocks(HWND layout)
+{
+    if (!EngineReachable() || !IsWindow(layout)) return;
+    ForgetGoneLayouts(false);
+    ApplyToLayout(layout, LocksForLayout(layout));
+}
+
+void ReleaseAllLayouts()
+{
+    if (EngineReachable()) BringAll(NULL, true);
+    g_entryCount = 0;
+}
+
+void ForgetGoneLayouts(bool skinChanged)
+{
+    if (!g_skinSession.windowService) {
+        g_entryCount = 0;
+        return;
+    }
+    if (!EngineReachable()) return;
+    for (int i = g_entryCount; i-- > 0;) {
+        const LayoutEntry& entry = g_entries[i];
+        bool gone = !EngineWindowAlive(g_skinSession.windowService, entry.window) ||
+                    (skinChanged && !IsWindow(entry.hwnd));
+        if (gone) DropEntry(i);
+    }
+}
