@@ -9,10 +9,13 @@
 #include "host/host_interface.h"
 #include "resources/resource.h"
 #include "settings/lock_settings.h"
-#include "skin/modern_skin.h"
 
 static LockSettings g_savedSettings;
 static bool g_revertPending;
+static HWND g_openDialog;  // while it is shown
+
+static const char kHowToMove[] = " Hold Ctrl to drag a locked window";
+static const char kSuspended[] = " Locks suspended (menu: Lock windows)";
 
 static void ShowDialogBox(void* dialog, int id, int state)
 {
@@ -45,11 +48,22 @@ static void CentreOnForeground(HWND dialog)
     MoveWindow(dialog, o.x, o.y, w, h, FALSE);
 }
 
+// The boxes and the bottom line show the locks, whatever changed them: a
+// click here, or the player's menu item and hotkey while the dialog is open.
+static void ShowLocks()
+{
+    if (!g_openDialog) return;
+    InitMatrix(ViewOf(g_openDialog));
+    SetDlgItemTextA(g_openDialog, IDC_STATUS_LINE, LocksSuspended() ? kSuspended : kHowToMove);
+}
+
 static void InitConfigDialog(HWND dialog)
 {
     g_savedSettings = g_lockSettings;
     g_revertPending = true;
-    InitMatrix(ViewOf(dialog));
+    g_openDialog = dialog;
+    AddLocksChangedListener(ShowLocks);
+    ShowLocks();
 
     char title[512];
     memset(title, 0, sizeof(title));
@@ -68,7 +82,9 @@ static INT_PTR CALLBACK ConfigDialogProc(HWND dialog, UINT message, WPARAM wPara
     case WM_COMMAND: {
         int id = LOWORD(wParam);
         if (id == IDOK) {
+            // OK means these locks, in force: it ends a suspension.
             g_revertPending = false;
+            SetLocksSuspended(false);
             EndDialog(dialog, 0);
             return TRUE;
         }
@@ -76,8 +92,9 @@ static INT_PTR CALLBACK ConfigDialogProc(HWND dialog, UINT message, WPARAM wPara
             EndDialog(dialog, 0);
             return TRUE;
         }
+        LockSettings before = g_lockSettings;
         HandleMatrixClick(ViewOf(dialog), id);
-        ApplyModernLocks();
+        if (memcmp(&before, &g_lockSettings, sizeof(before)) != 0) LocksChanged();
         return FALSE;
     }
     case WM_SYSCOMMAND:
@@ -87,8 +104,12 @@ static INT_PTR CALLBACK ConfigDialogProc(HWND dialog, UINT message, WPARAM wPara
         }
         return FALSE;
     case WM_DESTROY:
+        // Cancel and the close box put back the flags the dialog opened
+        // with, and leave a suspension as it is.
+        RemoveLocksChangedListener(ShowLocks);
+        g_openDialog = 0;
         if (g_revertPending) g_lockSettings = g_savedSettings;
-        ApplyModernLocks();
+        LocksChanged();
         return FALSE;
     }
     return FALSE;

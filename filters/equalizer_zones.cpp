@@ -41,6 +41,6 @@ unsigned EqualizerScaleShift(int32_t width)
 bool EqualizerPressPasses(PressPoint p, bool shaded)
 {
     const WindowSize fixed = {0, 0};  // Left and Top zones only
-    const ZoneConditions when = {false, false};
+    const ZoneConditions when = {false, false, false};
     return TableHasPassZone(shaded ? kEqualizerShadedZones : kEqualizerNormalZones, p, fixed, when);
 }

@@ -1,14 +1,56 @@
-// What the five filter procedures share: handing a message on, the Ctrl test
-// and reading a window's size.
+// The gate: the one filter procedure body in front of every filtered window.
+// For every message it
+//   1. swallows what belongs to a swallowed gesture (filters/gesture.h);
+//   2. offers the message to the window kind's own handling, if any (the main
+//      window's 503, the video move command, the playlist's column, the
+//      library frame's hold);
+//   3. decides a left press (and, for the main window, the second press of a
+//      double-click): it passes when the kind's locks are off, when Ctrl is
+//      down, or when it lands on a zone of the player's controls; otherwise it
+//      is swallowed with its gesture;
+//   4. hands everything else on to the window's own procedure, unchanged.
+// What differs between kinds is a row of data, GateRow, defined beside each
+// kind's filter procedure.
 #ifndef TAVRIN_FILTERS_FILTER_GATE_H
 #define TAVRIN_FILTERS_FILTER_GATE_H
 
 #include <windows.h>
 
-#include "filters/gesture.h"
 #include "filters/pass_zone.h"
 #include "filters/subclass.h"
-#include "host/host_interface.h"
+#include "settings/lock_settings.h"
+
+// One press as the gate read it: the point (scaled), the window's size and
+// what the player said.
+struct PressView {
+    PressPoint point;
+    WindowSize size;
+    HostViewState view;
+};
+
+enum class ScaleFrom : uint8_t { None, Request, Width };
+
+struct GateRow {
+    LockKind lock;              // whose locks open the test
+    Subclass* window;           // the fixed window's procedure; 0: a generic frame's, from the registry
+    ScaleFrom scale;            // none, request 608 (main), or from the width (equalizer)
+    bool shadeTest;             // the window has a windowshade mode: request 638 or its height
+    WPARAM shadeWindow;         // request 638's wParam
+    bool asksPlaying;           // request 104 at every locked press (main)
+    bool doubleClickIsPress;    // WM_LBUTTONDBLCLK is decided like a press (main)
+    bool hostable;              // a modern skin can host it inside its own window
+    const ZoneTable* normal;    // the zones, when decide is 0
+    const ZoneTable* shaded;
+    // The kind's own decision instead of its tables, or 0.
+    PressDecision (*decide)(UINT message, const PressView& press, KindLocks locks);
+    // Messages of the kind's own, before the press test: true when answered,
+    // with the result in *result; false hands the message on through the gate.
+    bool (*ownMessage)(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // Told of every press once it is decided, passed or swallowed, or 0.
+    void (*pressDecided)(HWND hwnd, UINT message, LPARAM lParam, bool passed);
+};
+
+LRESULT GateMessage(const GateRow& row, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 LRESULT CALLBACK MainFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK EqualizerFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -26,27 +68,15 @@ extern Subclass g_mainWindow;
 // Bit 15 of the key state: Ctrl is down now. The toggle bit does not count.
 inline bool CtrlDown() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 
-// A press the filter swallows: the player never sees it.
-const LRESULT kSwallowed = 0;
-
 // The window's size; false when its rectangle cannot be read (the window is
-// going away), in which case the filter passes the press as if unlocked.
-inline bool ReadWindowSize(HWND hwnd, WindowSize* size)
-{
-    RECT r;
-    if (!GetWindowRect(hwnd, &r)) return false;
-    *size = WindowSizeFromRect(r.left, r.top, r.right, r.bottom);
-    return true;
-}
+// going away).
+bool ReadWindowSize(HWND hwnd, WindowSize* size);
 
-// Whether the main window, the equalizer or the playlist shows only its
-// title strip: a newer host is asked (request 638, only the answer 1 means
-// shaded), an older one is measured (exactly 14 pixels high; the height is
-// read only then).
-inline bool IsShadedNow(WPARAM shadeWindow, int32_t height)
-{
-    if (g_newerHost) return IsShadedAnswer(SendHostRequest(shadeWindow, kRequestShaded));
-    return IsShadedHeight(height);
-}
+// A modern skin hosts the playlist, the video window and the frames inside
+// its own windows: the classic window then has a parent (an owner does not
+// count), and the skin's window that holds it decides what the mouse may do.
+// The parent is what counts, not the style: when the skin lets a window go,
+// it puts the style back first and the parent last.
+inline bool IsHosted(HWND hwnd) { return GetAncestor(hwnd, GA_PARENT) != GetDesktopWindow(); }
 
 #endif

@@ -3,20 +3,22 @@
 
 #include <string.h>
 
+#include <atomic>
+
 #include "filters/filter_gate.h"
 #include "filters/gen_registry.h"
 #include "filters/gen_zones.h"
-#include "settings/lock_settings.h"
 
 // Frames may belong to other threads of the player than the one that scans,
 // and their filters look the registry up on their own threads. Only the scan
 // and quit write or walk the registry, both on the main window's thread; the
 // lookups take no lock (see gen_registry.h).
 static GenWindowRegistry g_genWindows;
-static HWND volatile g_libraryWindow;
+// Written by the scan, read by the frames' filters on their own threads.
+static std::atomic<HWND> g_libraryWindow;
 
-static const char kGenClass[11] = "Winamp Gen";        // compared with its terminator
-static const char kLibraryTitle[15] = "Winamp Library";  // likewise
+static const char kGenClass[11] = "Winamp Gen";            // compared with its terminator
+static const wchar_t kLibraryTitle[15] = L"Winamp Library";  // likewise
 
 // The frame as its filter sees it: handle, previous procedure, character set.
 static Subclass FrameSubclass(HWND hwnd, GenFrameProcedure entry)
@@ -29,7 +31,7 @@ static Subclass FrameSubclass(HWND hwnd, GenFrameProcedure entry)
     return frame;
 }
 
-static bool FindGenFrame(HWND hwnd, Subclass* frame)
+bool FindGenFrame(HWND hwnd, Subclass* frame)
 {
     GenFrameProcedure entry;
     if (!g_genWindows.Find((uintptr_t)hwnd, &entry)) return false;
@@ -43,7 +45,17 @@ static bool AddGenWindow(const Subclass& frame)
     return g_genWindows.Insert((uintptr_t)frame.hwnd, entry);
 }
 
-static void ConsiderGenWindow(HWND hwnd)
+// The frame's title as the system keeps it, read without a message: a frame
+// of another thread that is busy must never hold up the player's thread.
+static bool IsLibraryTitle(HWND hwnd)
+{
+    wchar_t title[sizeof(kLibraryTitle) / sizeof(kLibraryTitle[0]) + 1];
+    memset(title, 0, sizeof(title));
+    InternalGetWindowText(hwnd, title, sizeof(title) / sizeof(title[0]));
+    return memcmp(title, kLibraryTitle, sizeof(kLibraryTitle)) == 0;
+}
+
+void RegisterGenWindow(HWND hwnd)
 {
     char className[sizeof(kGenClass)];
     memset(className, 0, sizeof(className));
@@ -56,73 +68,65 @@ static void ConsiderGenWindow(HWND hwnd)
 
     if (g_genWindows.Contains((uintptr_t)hwnd)) return;
 
-    char title[100];
-    memset(title, 0, sizeof(title));
-    GetWindowTextA(hwnd, title, sizeof(title));
-    if (memcmp(title, kLibraryTitle, sizeof(kLibraryTitle)) == 0) g_libraryWindow = hwnd;
-
     Subclass frame = ReadSubclass(hwnd);
     if (!frame.previous) return;
 
     // A frame whose entry cannot be stored is left unfiltered: its filter
     // would have nowhere to hand messages on to.
     if (!AddGenWindow(frame)) return;
+    if (IsLibraryTitle(hwnd)) g_libraryWindow.store(hwnd);
     SetFilter(frame, GenFilterProc);
+}
+
+static BOOL CALLBACK ConsiderTopLevelWindow(HWND hwnd, LPARAM)
+{
+    RegisterGenWindow(hwnd);
+    return TRUE;
 }
 
 void RegisterGenWindows()
 {
-    for (HWND hwnd = GetWindow(GetDesktopWindow(), GW_CHILD); hwnd; hwnd = GetWindow(hwnd, GW_HWNDNEXT)) {
-        ConsiderGenWindow(hwnd);
-    }
+    EnumWindows(ConsiderTopLevelWindow, 0);
 }
 
-bool RestoreGenWindows()
+void RestoreGenWindows()
 {
-    bool allRemoved = true;
     for (size_t i = g_genWindows.Size(); i-- > 0;) {
         Subclass frame = FrameSubclass((HWND)g_genWindows.HandleAt(i), g_genWindows.ProcedureAt(i));
-        // false: something may still call us through its own chain
-        if (!RemoveSubclass(&frame, GenFilterProc)) allRemoved = false;
+        RemoveSubclass(&frame, GenFilterProc);
     }
-    return allRemoved;
 }
 
-// The library frame keeps its place and size unless the primary button is down.
+// The library frame keeps its place and size unless the primary button is
+// down (or the locks are suspended): nothing but the user's mouse moves it. A modern skin that hosts it
+// places and sizes it with no button down, at hosting, at every resize of its
+// window and when it lets it go: the hosting window is its to follow.
 static bool HoldLibraryFrame(HWND hwnd, LPARAM lParam)
 {
-    if (hwnd != g_libraryWindow) return false;
+    if (hwnd != g_libraryWindow.load(std::memory_order_relaxed)) return false;
     WINDOWPOS* pos = (WINDOWPOS*)lParam;
     if (!pos) return false;
     const UINT keep = SWP_NOSIZE | SWP_NOMOVE;
     if ((pos->flags & keep) == keep) return false;
+    if (LocksSuspended() || IsHosted(hwnd)) return false;
     int primary = GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
     if (GetAsyncKeyState(primary) & 0x8000) return false;
     pos->flags |= keep;
     return true;
 }
 
-static bool GenPressAllowed(HWND hwnd, LPARAM lParam)
+static bool GenMessage(HWND hwnd, UINT message, WPARAM, LPARAM lParam, LRESULT* result)
 {
-    if (!g_lockSettings.MoveGen && !g_lockSettings.SizeGen) return true;
-    if (CtrlDown()) return true;
-    WindowSize size;
-    if (!ReadWindowSize(hwnd, &size)) return true;
-    return GenPressPasses(PressPointFromLParam((uintptr_t)lParam, 0), size, g_lockSettings.SizeGen != 0);
+    if (message != WM_WINDOWPOSCHANGING || !HoldLibraryFrame(hwnd, lParam)) return false;
+    *result = 0;
+    return true;
 }
+
+static const GateRow kGenRow = {
+    LockKind::Gen, 0, ScaleFrom::None, false, 0, false, false, true, &kGenZones, &kGenZones, 0, GenMessage, 0,
+};
 
 LRESULT CALLBACK GenFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (InSwallowedGesture(hwnd, message)) return kSwallowed;
-    if (message == WM_WINDOWPOSCHANGING) {
-        if (HoldLibraryFrame(hwnd, lParam)) return 0;
-    } else if (message == WM_LBUTTONDOWN) {
-        if (!GenPressAllowed(hwnd, lParam)) return SwallowGesture(hwnd);
-    }
-    Subclass frame;
-    if (FindGenFrame(hwnd, &frame)) return PassOn(frame, hwnd, message, wParam, lParam);
-    // No entry: no frame of ours, so nothing was chosen for it; answer in the
-    // window's own set.
-    if (IsWindowUnicode(hwnd)) return DefWindowProcW(hwnd, message, wParam, lParam);
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    return GateMessage(kGenRow, hwnd, message, wParam, lParam);
 }

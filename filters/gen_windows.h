@@ -5,11 +5,21 @@
 
 #include <windows.h>
 
-// Walks the top-level windows and filters every new generic frame of this process.
+#include "filters/subclass.h"
+
+// Walks the top-level windows and filters every new generic frame of this
+// process. Never waits on a frame's thread.
 void RegisterGenWindows();
 
+// Filters one window if it is a generic frame of this process not filtered
+// yet: a frame announced as it is shown.
+void RegisterGenWindow(HWND hwnd);
+
+// The frame's procedure as its filter went in; false when it has no entry.
+bool FindGenFrame(HWND hwnd, Subclass* frame);
+
 // Puts back every registered frame's own procedure where GenFilterProc is still
-// in place; false when some frame still runs through it.
-bool RestoreGenWindows();
+// in place.
+void RestoreGenWindows();
 
 #endif

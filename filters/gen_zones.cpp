@@ -13,6 +13,6 @@ const ZoneTable kGenZones = TAVRIN_ZONE_TABLE(kZones, 0, 116);
 
 bool GenPressPasses(PressPoint p, WindowSize size, bool sizeLocked)
 {
-    const ZoneConditions when = {false, !sizeLocked};
+    const ZoneConditions when = {false, !sizeLocked, false};
     return TableHasPassZone(kGenZones, p, size, when);
 }

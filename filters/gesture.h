@@ -1,33 +1,34 @@
 // Swallowed gestures. Swallowing a press alone is not enough: the player acts
 // on the moves and the release that follow it too. Its main window runs the
-// control under a bare release (a release on Close exits the player), and a
-// move with the button held arms buttons and sweeps sliders. So a filter that
-// swallows a press takes the mouse capture for its window and swallows the
-// whole gesture, wherever the pointer goes: every move and the release, after
-// which it gives the capture back. When the capture is taken away (another
-// window takes it, Alt+Tab) the gesture is over.
+// control under a bare release (a release on Close exits the player), the
+// equalizer's ON and AUTO toggle at any release, and a move with the button
+// held arms buttons and sweeps sliders. So the gate that swallows a press
+// takes the mouse capture for its window and swallows the whole gesture,
+// wherever the pointer goes: every move and the release, after which it gives
+// the capture back.
 //
-// There is one left button, so one gesture at a time: one window handle is
-// all the state, written and read on the thread that owns that window.
+// The capture can be taken away before the release (a message box or another
+// application comes to the front, WM_CANCELMODE, the player's menu). The
+// gesture then still owes its release: while the left button stays down, the
+// moves with the button held and the next left release are swallowed on
+// whichever filtered window the pointer is over. A new left press, or a move
+// that shows the button up, ends the debt. The window taking the capture
+// again itself is no loss.
+//
+// There is one left button, so one gesture at a time, on whichever thread
+// owns the window pressed: the state is atomic, so that the filters of frames
+// on other threads read it safely.
 #ifndef TAVRIN_FILTERS_GESTURE_H
 #define TAVRIN_FILTERS_GESTURE_H
 
 #include <windows.h>
 
-// The window whose swallowed gesture is under way, or 0.
-extern HWND volatile g_swallowedGesture;
-
 // Swallows a press and the gesture that it starts; returns the press's result (0).
 LRESULT SwallowGesture(HWND hwnd);
 
-// The part of a gesture after its press; true when the message is swallowed.
-bool SwallowsGestureMessage(HWND hwnd, UINT message);
-
 // Every filter asks this first, for every message: true when the message
-// belongs to the swallowed gesture under way on this window.
-inline bool InSwallowedGesture(HWND hwnd, UINT message)
-{
-    return hwnd == g_swallowedGesture && SwallowsGestureMessage(hwnd, message);
-}
+// belongs to the swallowed gesture under way, or to the release it owes, and
+// is swallowed.
+bool SwallowsGestureMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 #endif

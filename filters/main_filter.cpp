@@ -2,40 +2,50 @@
 #include "filters/filter_gate.h"
 #include "filters/gen_windows.h"
 #include "filters/main_zones.h"
-#include "settings/lock_settings.h"
+#include "host/host_interface.h"
+#include "menus/lock_item.h"
 #include "skin/modern_skin.h"
 
 Subclass g_mainWindow;
 
-// A press, or the second press of a double-click, which the main window's
-// class receives as WM_LBUTTONDBLCLK and the player handles as a press
-// wherever it has no double-click action of its own.
-static bool MainPressAllowed(HWND hwnd, UINT message, LPARAM lParam)
+// The second press of a double-click reaches the main window as
+// WM_LBUTTONDBLCLK; the player handles it as a press wherever it has no
+// double-click action of its own.
+static PressDecision MainDecision(UINT message, const PressView& press, KindLocks)
 {
-    if (!g_lockSettings.MoveMain) return true;
-    if (CtrlDown()) return true;
-    HostViewState view;
-    view.newerHost = g_newerHost;
-    view.scaleShift = ScaleShiftFromAnswer(SendHostRequest(0, kRequestScale));
-    view.playing = SendHostRequest(0, kRequestPlaying) != 0;
-    // An older host's shade is measured: the rectangle is read only then.
-    WindowSize size = {0, 0};
-    if (!view.newerHost && !ReadWindowSize(hwnd, &size)) return true;
-    view.shaded = IsShadedNow(kShadeMain, size.height);
-    PressPoint p = PressPointFromLParam((uintptr_t)lParam, view.scaleShift);
-    if (message == WM_LBUTTONDBLCLK) return MainDoubleClickPasses(p, view.shaded, view.playing);
-    return MainPressPasses(p, view.shaded, view.playing);
+    if (message == WM_LBUTTONDBLCLK) return MainDoubleClickDecision(press.point, press.view.shaded, press.view.playing);
+    return MainPressDecision(press.point, press.view.shaded, press.view.playing);
 }
+
+// Generic frames may have appeared at the player's message 503; a frame
+// created later is first seen when it announces its show (600), before the
+// player shows (or a modern skin hosts) it. Both go on to the player, whose
+// answer is returned unchanged. After a skin change (3018, then 503) modern
+// skins' windows are looked for again. The "Lock windows" item's command is ours;
+// every other command is the player's.
+static bool MainMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (IsLockCommand(message, wParam)) {
+        ToggleLocks();
+        *result = 0;
+        return true;
+    }
+    if (message != WM_USER) return false;
+    if (lParam == kHostMessageSkinChanged) ModernSkinChanged();
+    if (wParam == 0 && lParam == kHostMessageGenFrames) {
+        RegisterGenWindows();
+        AttachModernSkin();  // a modern skin's engine may have come
+    }
+    if (lParam == kHostMessageShowing) RegisterGenWindow((HWND)wParam);
+    return false;
+}
+
+static const GateRow kMainRow = {
+    LockKind::Main, &g_mainWindow, ScaleFrom::Request, true, kShadeMain, true, true, false,
+    &kMainNormalZones, &kMainShadedZones, MainDecision, MainMessage, 0,
+};
 
 LRESULT CALLBACK MainFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (InSwallowedGesture(hwnd, message)) return kSwallowed;
-    if (message == WM_USER && lParam == kHostMessageSkinChanged) RefreshModernSkin(true);
-    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
-        if (!MainPressAllowed(hwnd, message, lParam)) return SwallowGesture(hwnd);
-    } else if (message == WM_USER && wParam == 0 && lParam == kHostMessageGenFrames) {
-        RegisterGenWindows();
-        RefreshModernSkin(false);
-    }
-    return PassOn(g_mainWindow, hwnd, message, wParam, lParam);
+    return GateMessage(kMainRow, hwnd, message, wParam, lParam);
 }

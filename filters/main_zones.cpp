@@ -16,7 +16,7 @@ static const PassZone kNormal[] = {
     {107, 175, Left, 58, 66, Top, Always},      // volume
     {177, 215, Left, 58, 66, Top, Always},      // balance
     {219, 265, Left, 58, 70, Top, Always},      // equalizer and playlist toggles
-    {18, 263, Left, 73, 81, Top, WhilePlaying}, // position bar
+    {18, 263, Left, 73, 81, Top, WhileSeekable}, // position bar
     {15, 130, Left, 87, 106, Top, Always},      // previous, play, pause, stop, next
     {136, 158, Left, 89, 105, Top, Always},     // eject
     {165, 239, Left, 90, 102, Top, Always},     // shuffle, repeat
@@ -28,7 +28,7 @@ static const PassZone kShaded[] = {
     {78, 116, Left, 4, 11, Top, Always},        // visualisation
     {129, 157, Left, 3, 9, Top, Always},        // time
     {168, 224, Left, 2, 11, Top, Always},       // previous, play, pause, stop, next, eject
-    {228, 242, Left, 3, 12, Top, WhilePlaying}, // seek bar
+    {228, 242, Left, 3, 12, Top, WhileSeekable}, // seek bar
     {244, 262, Left, 3, 12, Top, Always},       // minimize, windowshade
     {264, 272, Left, 3, 12, Top, Always},       // close
 };
@@ -36,11 +36,17 @@ static const PassZone kShaded[] = {
 const ZoneTable kMainNormalZones = TAVRIN_ZONE_TABLE(kNormal, 0, 0);
 const ZoneTable kMainShadedZones = TAVRIN_ZONE_TABLE(kShaded, 0, 0);
 
-bool MainPressPasses(PressPoint p, bool shaded, bool playing)
+static const WindowSize kFixed = {0, 0};  // Left and Top zones only: the size plays no part
+
+PressDecision MainPressDecision(PressPoint p, bool shaded, bool playing)
 {
-    const WindowSize fixed = {0, 0};  // Left and Top zones only: the size plays no part
-    const ZoneConditions when = {playing, false};
-    return TableHasPassZone(shaded ? kMainShadedZones : kMainNormalZones, p, fixed, when);
+    const ZoneConditions known = {playing, false, false};
+    return DecideZones(shaded ? kMainShadedZones : kMainNormalZones, p, kFixed, known, true);
+}
+
+bool MainPressPasses(PressPoint p, bool shaded, bool playing, bool seekable)
+{
+    return Passes(MainPressDecision(p, shaded, playing), seekable);
 }
 
 // Where the player answers a double-click with an action of its own.
@@ -69,13 +75,19 @@ const ZoneTable kMainDoubleClickNormal = TAVRIN_ZONE_TABLE(kDoubleClickNormal, 0
 const ZoneTable kMainDoubleClickShaded = TAVRIN_ZONE_TABLE(kDoubleClickShaded, 0, 0);
 const ZoneTable kMainDoubleClickAsPressShaded = TAVRIN_ZONE_TABLE(kDoubleClickAsPressShaded, 0, 0);
 
-bool MainDoubleClickPasses(PressPoint p, bool shaded, bool playing)
+PressDecision MainDoubleClickDecision(PressPoint p, bool shaded, bool playing)
 {
-    const WindowSize fixed = {0, 0};
-    const ZoneConditions when = {playing, false};
-    if (shaded && TableHasPassZone(kMainDoubleClickAsPressShaded, p, fixed, when)) {
-        return MainPressPasses(p, shaded, playing);
+    const ZoneConditions when = {playing, false, false};
+    if (shaded && TableHasPassZone(kMainDoubleClickAsPressShaded, p, kFixed, when)) {
+        return MainPressDecision(p, shaded, playing);
     }
-    if (TableHasPassZone(shaded ? kMainDoubleClickShaded : kMainDoubleClickNormal, p, fixed, when)) return true;
-    return MainPressPasses(p, shaded, playing);
+    if (TableHasPassZone(shaded ? kMainDoubleClickShaded : kMainDoubleClickNormal, p, kFixed, when)) {
+        return PressDecision::Pass;
+    }
+    return MainPressDecision(p, shaded, playing);
+}
+
+bool MainDoubleClickPasses(PressPoint p, bool shaded, bool playing, bool seekable)
+{
+    return Passes(MainDoubleClickDecision(p, shaded, playing), seekable);
 }

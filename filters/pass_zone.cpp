@@ -33,6 +33,7 @@ static bool ConditionHolds(ZoneCondition condition, ZoneConditions when, WindowS
     case ZoneCondition::WhilePlaying: return when.playing;
     case ZoneCondition::WhileSizeUnlocked: return when.sizeUnlocked;
     case ZoneCondition::WhilePlayingWide: return when.playing && size.width >= kWideWindow;
+    case ZoneCondition::WhileSeekable: return when.playing && when.seekable;
     }
     return false;
 }
@@ -46,11 +47,24 @@ bool TableHasPassZone(const ZoneTable& table, PressPoint p, WindowSize size, Zon
     return false;
 }
 
+PressDecision DecideZones(const ZoneTable& table, PressPoint p, WindowSize size, ZoneConditions known,
+                          bool playingKnown)
+{
+    known.seekable = false;
+    if (TableHasPassZone(table, p, size, known)) return PressDecision::Pass;
+    ZoneConditions more = known;
+    if (!playingKnown) {
+        more.playing = true;
+        if (TableHasPassZone(table, p, size, more)) return PressDecision::PassWhilePlaying;
+    } else if (known.playing) {
+        more.seekable = true;
+        if (TableHasPassZone(table, p, size, more)) return PressDecision::PassWhileSeekable;
+    }
+    return PressDecision::Swallow;
+}
+
 PressDecision DecideWithoutPlaying(const ZoneTable& table, PressPoint p, WindowSize size, bool sizeUnlocked)
 {
-    const ZoneConditions idle = {false, sizeUnlocked};
-    if (TableHasPassZone(table, p, size, idle)) return PressDecision::Pass;
-    const ZoneConditions playing = {true, sizeUnlocked};
-    if (TableHasPassZone(table, p, size, playing)) return PressDecision::PassWhilePlaying;
-    return PressDecision::Swallow;
+    const ZoneConditions known = {false, sizeUnlocked, false};
+    return DecideZones(table, p, size, known, false);
 }

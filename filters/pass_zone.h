@@ -7,7 +7,8 @@
 
 enum class ZoneAnchor : uint8_t { Left, Right, Top, Bottom, Stretch };
 // WhilePlayingWide: while playing, on a window at least kWideWindow wide.
-enum class ZoneCondition : uint8_t { Always, WhilePlaying, WhileSizeUnlocked, WhilePlayingWide };
+// WhileSeekable: while playing an entry that can be sought (not a stream).
+enum class ZoneCondition : uint8_t { Always, WhilePlaying, WhileSizeUnlocked, WhilePlayingWide, WhileSeekable };
 const int32_t kWideWindow = 350;
 
 // Short names for the zone tables.
@@ -21,6 +22,7 @@ const ZoneCondition Always = ZoneCondition::Always;
 const ZoneCondition WhilePlaying = ZoneCondition::WhilePlaying;
 const ZoneCondition WhileSizeUnlocked = ZoneCondition::WhileSizeUnlocked;
 const ZoneCondition WhilePlayingWide = ZoneCondition::WhilePlayingWide;
+const ZoneCondition WhileSeekable = ZoneCondition::WhileSeekable;
 }  // namespace zone
 
 // Inclusive bounds, tested against the press through the two anchors.
@@ -43,7 +45,11 @@ struct ZoneTable {
     int32_t referenceHeight;
 };
 
-// What a filter learns for one press.
+// What the gate learns from the player for one press, for every kind of
+// window: the scale (main: request 608; equalizer: its width; others 0), the
+// shade (main, equalizer, playlist: request 638 or the height; others
+// false), playing (main: request 104 at every press; others false, asked
+// later only where a zone needs it) and the newer-host flag.
 struct HostViewState {
     unsigned scaleShift;
     bool shaded;
@@ -95,6 +101,7 @@ inline WindowSize WindowSizeFromRect(int32_t left, int32_t top, int32_t right, i
 struct ZoneConditions {
     bool playing;
     bool sizeUnlocked;
+    bool seekable;
 };
 
 bool ZoneContains(const PassZone& zone, const ZoneTable& table, PressPoint p, WindowSize size);
@@ -102,14 +109,27 @@ bool ZoneContains(const PassZone& zone, const ZoneTable& table, PressPoint p, Wi
 // True when some zone of the table whose condition holds contains the press.
 bool TableHasPassZone(const ZoneTable& table, PressPoint p, WindowSize size, ZoneConditions when);
 
-// A decision that may need the playing state, for windows that ask the
-// player only when a press lands on a zone that plays a part only while it plays.
-enum class PressDecision : uint8_t { Swallow, Pass, PassWhilePlaying };
+// A decision that may still need one answer of the player, asked only for a
+// press that lands on a zone whose condition needs it: whether it plays, or
+// (the main window, which always knows whether it plays) whether the playing
+// entry can be sought.
+enum class PressDecision : uint8_t { Swallow, Pass, PassWhilePlaying, PassWhileSeekable };
+
+// The decision from the zones with what is known: `known` holds playing (when
+// playingKnown) and the size lock; seekable is what is left to ask.
+PressDecision DecideZones(const ZoneTable& table, PressPoint p, WindowSize size, ZoneConditions known,
+                          bool playingKnown);
 PressDecision DecideWithoutPlaying(const ZoneTable& table, PressPoint p, WindowSize size, bool sizeUnlocked);
-inline bool Passes(PressDecision d, bool playing)
+
+// The decision once the answer it waits for is in.
+inline bool Passes(PressDecision d, bool answer)
 {
-    return d == PressDecision::Pass || (d == PressDecision::PassWhilePlaying && playing);
+    return d == PressDecision::Pass || (d != PressDecision::Swallow && answer);
 }
+
+// The playing entry can be sought: request 105 (wParam 1) answers its length
+// in seconds, -1 for a stream or an unknown length.
+inline bool IsSeekableLength(intptr_t seconds) { return seconds > 0; }
 
 // The player's resize grip of the video window and the generic frames,
 // measured from the lower-right corner itself (reference size 0 x 116): the

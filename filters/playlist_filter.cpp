@@ -1,43 +1,59 @@
 // PlaylistFilterProc: the player's playlist window, movable and resizable.
+#include "filters/playlist_filter.h"
+
 #include "filters/filter_gate.h"
 #include "filters/playlist_zones.h"
-#include "settings/lock_settings.h"
+#include "host/host_interface.h"
 
 Subclass g_playlistWindow;
 
-// A column of menu rows that a passed press on its button opened: the player
-// gives the next press anywhere in the playlist to it, and never drags from
-// that press. Deactivating the playlist closes it.
+// The column of menu rows that a press on one of its buttons opened and the
+// player keeps open: its next left press anywhere in the playlist goes to the
+// column and never drags. The press itself closes it, and so do a
+// double-click (the player runs the button's double-click action instead) and
+// deactivating the playlist. With the old button behaviour the column closes
+// at the release, so it never outlives its own press.
 static bool g_columnOpen;
+static bool g_oldschoolButtons;
 
-static bool PlaylistPressAllowed(HWND hwnd, LPARAM lParam)
+void ReadPlaylistButtonSetting(const char* playerIni)
 {
-    bool columnOpen = g_columnOpen;
-    g_columnOpen = false;
-    if (!g_lockSettings.MovePlaylist && !g_lockSettings.SizePlaylist) return true;
-    if (CtrlDown()) return true;
-    WindowSize size;
-    if (!ReadWindowSize(hwnd, &size)) return true;
-    bool shaded = IsShadedNow(kShadePlaylist, size.height);
-    if (columnOpen && !shaded) return true;
-    PressPoint p = PressPointFromLParam((uintptr_t)lParam, 0);
-    PressDecision decision = PlaylistPressDecision(p, size, shaded, g_lockSettings.SizePlaylist != 0);
-    // The player is asked whether it plays only for a press on the mini visualisation.
-    if (decision == PressDecision::PassWhilePlaying) {
-        return SendHostRequest(0, kRequestPlaying) != 0;
-    }
-    if (decision != PressDecision::Pass) return false;
-    g_columnOpen = !shaded && OpensPlaylistColumn(p, size);
-    return true;
+    g_oldschoolButtons = playerIni && GetPrivateProfileIntA("Winamp", "ospb", 0, playerIni) != 0;
 }
+
+static PressDecision PlaylistDecision(UINT, const PressView& press, KindLocks locks)
+{
+    if (g_columnOpen && !press.view.shaded) return PressDecision::Pass;
+    return PlaylistPressDecision(press.point, press.size, press.view.shaded, locks.size);
+}
+
+// The player opens a column at every press it gets on a button, locked or
+// not; the playlist is shaded exactly when it is 14 high.
+static void PlaylistPressDecided(HWND hwnd, UINT, LPARAM lParam, bool passed)
+{
+    // A press while a column is open goes to that column and opens none.
+    bool wasOpen = g_columnOpen;
+    g_columnOpen = false;
+    WindowSize size;
+    if (wasOpen || !passed || g_oldschoolButtons) return;
+    if (!ReadWindowSize(hwnd, &size) || IsShadedHeight(size.height)) return;
+    g_columnOpen = OpensPlaylistColumn(PressPointFromLParam((uintptr_t)lParam, 0), size);
+}
+
+static bool PlaylistMessage(HWND, UINT message, WPARAM wParam, LPARAM, LRESULT*)
+{
+    if (message == WM_LBUTTONDBLCLK || (message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE)) {
+        g_columnOpen = false;
+    }
+    return false;
+}
+
+static const GateRow kPlaylistRow = {
+    LockKind::Playlist, &g_playlistWindow, ScaleFrom::None, true, kShadePlaylist, false, false, true,
+    &kPlaylistNormalZones, &kPlaylistShadedZones, PlaylistDecision, PlaylistMessage, PlaylistPressDecided,
+};
 
 LRESULT CALLBACK PlaylistFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (InSwallowedGesture(hwnd, message)) return kSwallowed;
-    if (message == WM_LBUTTONDOWN) {
-        if (!PlaylistPressAllowed(hwnd, lParam)) return SwallowGesture(hwnd);
-    } else if (message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE) {
-        g_columnOpen = false;
-    }
-    return PassOn(g_playlistWindow, hwnd, message, wParam, lParam);
+    return GateMessage(kPlaylistRow, hwnd, message, wParam, lParam);
 }

@@ -11,6 +11,8 @@ static const PassZone kNormal[] = {
     {12, 255, Stretch, 20, 78, Stretch, Always},     // the list
     {260, 268, Right, 20, 78, Stretch, Always},      // scroll bar
     {260, 268, Right, 80, 89, Bottom, Always},       // scroll up, down
+    // The five buttons that open a column of menu rows: kColumnButtonsFirst
+    // and kColumnButtonCount name them below.
     {14, 35, Left, 86, 104, Bottom, Always},         // ADD
     {43, 64, Left, 86, 104, Bottom, Always},         // REM
     {72, 93, Left, 86, 104, Bottom, Always},         // SEL
@@ -36,18 +38,12 @@ static const PassZone kShaded[] = {
     {247, 254, Right, 0, 13, Top, WhileSizeUnlocked},  // width grip
 };
 
-// The five buttons that open a column of menu rows.
-static const PassZone kColumnButtons[] = {
-    {14, 35, Left, 86, 104, Bottom, Always},         // ADD
-    {43, 64, Left, 86, 104, Bottom, Always},         // REM
-    {72, 93, Left, 86, 104, Bottom, Always},         // SEL
-    {101, 122, Left, 86, 104, Bottom, Always},       // MISC
-    {231, 253, Right, 86, 104, Bottom, Always},      // LIST OPTS
-};
+static const int kColumnButtonsFirst = 4;
+static const int kColumnButtonCount = 5;
 
 const ZoneTable kPlaylistNormalZones = TAVRIN_ZONE_TABLE(kNormal, 275, 116);
 const ZoneTable kPlaylistShadedZones = TAVRIN_ZONE_TABLE(kShaded, 275, 116);
-const ZoneTable kPlaylistColumnButtons = TAVRIN_ZONE_TABLE(kColumnButtons, 275, 116);
+const ZoneTable kPlaylistColumnButtons = {kNormal + kColumnButtonsFirst, kColumnButtonCount, 275, 116};
 
 PressDecision PlaylistPressDecision(PressPoint p, WindowSize size, bool shaded, bool sizeLocked)
 {
@@ -61,6 +57,6 @@ bool PlaylistPressPasses(PressPoint p, WindowSize size, bool shaded, bool sizeLo
 
 bool OpensPlaylistColumn(PressPoint p, WindowSize size)
 {
-    const ZoneConditions when = {false, false};
+    const ZoneConditions when = {false, false, false};
     return TableHasPassZone(kPlaylistColumnButtons, p, size, when);
 }

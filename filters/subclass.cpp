@@ -43,16 +43,15 @@ void PutBackSubclass(Subclass* window)
     window->installed = false;
 }
 
-bool RemoveSubclass(Subclass* window, WNDPROC filter)
+void RemoveSubclass(Subclass* window, WNDPROC filter)
 {
-    if (!window->installed) return true;
+    if (!window->installed) return;
     if (!IsWindow(window->hwnd)) {
         window->installed = false;  // gone with its window
-        return true;
+        return;
     }
     // Read in the set the filter went in with: the other set would read a
     // conversion handle, never our function.
-    if (CurrentProcedure(window->hwnd, window->unicode) != filter) return false;
+    if (CurrentProcedure(window->hwnd, window->unicode) != filter) return;
     PutBackSubclass(window);
-    return true;
 }

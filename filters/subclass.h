@@ -38,9 +38,9 @@ bool InstallSubclass(Subclass* window, HWND hwnd, WNDPROC filter);
 void PutBackSubclass(Subclass* window);
 
 // Takes the filter out where it is still the window's procedure. A window that
-// is gone counts as done. False when something else sits on top of the filter
-// and it has to stay in the chain.
-bool RemoveSubclass(Subclass* window, WNDPROC filter);
+// is gone counts as done. Where something else sits on top of the filter, it
+// stays in the chain.
+void RemoveSubclass(Subclass* window, WNDPROC filter);
 
 // Hands a message on to the previous procedure with its four arguments
 // unchanged, in the window's character set, and returns its result.

@@ -1,48 +1,46 @@
 // VideoFilterProc: the player's video window, movable and resizable.
 #include "filters/filter_gate.h"
 #include "filters/video_zones.h"
-#include "settings/lock_settings.h"
+#include "host/host_interface.h"
 
 Subclass g_videoWindow;
 
-static bool VideoPressAllowed(HWND hwnd, LPARAM lParam)
-{
-    if (!g_lockSettings.MoveVideo && !g_lockSettings.SizeVideo) return true;
-    if (CtrlDown()) return true;
-    WindowSize size;
-    if (!ReadWindowSize(hwnd, &size)) return true;
-    return VideoPressPasses(PressPointFromLParam((uintptr_t)lParam, 0), size, g_lockSettings.SizeVideo != 0);
-}
-
-// A press that this filter passed on the video window itself (a Ctrl press
-// on its frame, or any press while it is unlocked) starts a gesture of the
+// A press that the gate passed on the video window itself (a Ctrl press on
+// its frame, or any press while it is unlocked) starts a gesture of the
 // player's own, whose drag moves the window through the move command; it
 // lasts until the release, or until the window loses the capture.
 static bool g_passedGesture;
 
-// The move command, from a drag on the picture or on the frame: while the
-// video window is locked only Ctrl or a passed gesture lets it through.
-static bool VideoMoveAllowed()
+static void VideoPressDecided(HWND, UINT, LPARAM, bool passed)
 {
-    if (!g_lockSettings.MoveVideo && !g_lockSettings.SizeVideo) return true;
-    return g_passedGesture || CtrlDown();
+    g_passedGesture = passed;
 }
 
-LRESULT CALLBACK VideoFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+// The move command, from a drag on the picture or on the frame: while the
+// video window is locked only Ctrl or a passed gesture lets it through, and a
+// hosted video window is its host's to move.
+static bool VideoMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM, LRESULT* result)
 {
-    if (InSwallowedGesture(hwnd, message)) return kSwallowed;
     switch (message) {
-    case WM_LBUTTONDOWN:
-        g_passedGesture = VideoPressAllowed(hwnd, lParam);
-        if (!g_passedGesture) return SwallowGesture(hwnd);
-        break;
     case WM_LBUTTONUP:
     case WM_CAPTURECHANGED:
         g_passedGesture = false;
-        break;
+        return false;
     case kVideoMoveCommand:
-        if (wParam == kVideoMoveTo && !VideoMoveAllowed()) return kSwallowed;
-        break;
+        if (wParam != kVideoMoveTo || !LocksInForce(LockKind::Video).Any()) return false;
+        if (g_passedGesture || CtrlDown() || IsHosted(hwnd)) return false;
+        *result = 0;
+        return true;
     }
-    return PassOn(g_videoWindow, hwnd, message, wParam, lParam);
+    return false;
+}
+
+static const GateRow kVideoRow = {
+    LockKind::Video, &g_videoWindow, ScaleFrom::None, false, 0, false, false, true,
+    &kVideoZones, &kVideoZones, 0, VideoMessage, VideoPressDecided,
+};
+
+LRESULT CALLBACK VideoFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return GateMessage(kVideoRow, hwnd, message, wParam, lParam);
 }

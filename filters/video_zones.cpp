@@ -15,6 +15,6 @@ const ZoneTable kVideoZones = TAVRIN_ZONE_TABLE(kZones, 0, 116);
 
 bool VideoPressPasses(PressPoint p, WindowSize size, bool sizeLocked)
 {
-    const ZoneConditions when = {false, !sizeLocked};
+    const ZoneConditions when = {false, !sizeLocked, false};
     return TableHasPassZone(kVideoZones, p, size, when);
 }

@@ -46,6 +46,40 @@ const LPARAM kRequestIniPath = 334;      // wParam 0: char* or 0
 const LPARAM kRequestScale = 608;        // wParam 0: right-shift of press points
 const LPARAM kRequestPlaying = 104;      // wParam 0: non-zero while playing
 const LPARAM kRequestShaded = 638;       // wParam -1 main, 0 equalizer, 1 playlist
+const LPARAM kRequestLength = 105;       // wParam 1: the playing entry's length in seconds, -1 for a stream
+const WPARAM kLengthInSeconds = 1;
+
+// The player's menus (5.x): 281 answers a menu's handle, 280 keeps the
+// position of the main popup's Options submenu (11 + its answer) right when a
+// plug-in adds an item above it, 3019 reserves a command id (5.1 and later).
+const LPARAM kRequestMenu = 281;            // wParam 0: the main popup, 3: the menubar's Options menu
+const WPARAM kMainPopup = 0;
+const WPARAM kOptionsMenu = 3;
+const LPARAM kRequestOptionsPosition = 280; // wParam 1: one more above Options, -1: one less, 0: the count
+const int kOptionsBasePosition = 11;
+const LPARAM kRequestCommandId = 3019;      // wParam 0: one new command id
+const int kCommandIdVersion = 0x5010;       // players from 5.1 on know 3019
+// The player answers 1 to every request it does not know (not 0).
+const LRESULT kUnknownRequestAnswer = 1;
+
+// Global hotkeys: request 65536 with the name "GenHotkeysAdd" answers a
+// message number; an action record posted with that number (lParam) is taken
+// by the hotkeys plug-in, when the number is above 65536.
+const LPARAM kRequestRegisteredMessage = 65536;
+
+struct HotkeyAction {
+    const char* name;   // shown in the player's list
+    DWORD flags;        // 0: a plain command
+    UINT message;       // sent to the main window: WM_COMMAND
+    WPARAM wParam;      // the command id
+    LPARAM lParam;
+    const char* id;     // the key the binding is saved under; never changes
+    HWND window;        // 0: the main window
+    int extended[6];
+};
+#if !defined(_WIN64)
+static_assert(offsetof(HotkeyAction, id) == 20 && sizeof(HotkeyAction) == 52, "hotkey record layout");
+#endif
 
 const WPARAM kWindowEqualizer = 0;
 const WPARAM kWindowPlaylist = 1;
@@ -58,6 +92,11 @@ const WPARAM kShadePlaylist = 1;
 // The player sends its own main window WM_USER, wParam 0, lParam 503 when
 // generic frames may have appeared.
 const LPARAM kHostMessageGenFrames = 503;
+
+// A window of the player is about to show: WM_USER, wParam the window (a
+// frame's handle, or 0 equalizer, 1 playlist, 3 video, 4 main window), lParam
+// 600, sent to the main window before the show; an answer of 0 stops it.
+const LPARAM kHostMessageShowing = 600;
 
 // The video window moves itself with WM_USER + 0x100, wParam 1, lParam a
 // POINT* (the new top-left on the screen): when its frame is dragged, and when

@@ -35,8 +35,6 @@ const LPARAM kRequestIsMainLayout = 2004;  // wParam a layout: 1 for the main co
 const LPARAM kRequestLayoutContent = 2005; // wParam a layout: its container's primary classic window, or wParam
 // Messages the player sends its own main window.
 const LPARAM kHostMessageSkinChanged = 3018;  // posted after a skin switch, before the hosts are in place
-const LPARAM kHostMessageWindowShown = 600;   // wParam a frame, or 0, 1, 3, 4: about to show
-const LPARAM kHostMessageWindowHidden = 601;
 
 // The service object (from request 3025).
 const int kServiceFactoryOf = 50;  // (GUID) -> factory, NULL while no modern skin was ever loaded

@@ -5,7 +5,9 @@
 #include "dialog/config_dialog.h"
 #include "filters/filter_gate.h"
 #include "filters/gen_windows.h"
+#include "filters/playlist_filter.h"
 #include "host/host_interface.h"
+#include "menus/lock_item.h"
 #include "settings/lock_settings.h"
 #include "skin/modern_skin.h"
 
@@ -40,11 +42,22 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID)
 static bool FilterHostWindow(Subclass* window, WPARAM which, WNDPROC filter)
 {
     HWND hwnd = (HWND)SendHostRequest(which, kRequestWindowHandle);
-    if (!hwnd || !IsWindow(hwnd)) {
-        window->hwnd = hwnd;
-        return false;
-    }
+    if (!hwnd || !IsWindow(hwnd)) return false;
     return InstallSubclass(window, hwnd, filter);
+}
+
+// Once our filters are in the player's windows, code of this DLL can be on
+// the stack of any of them (the player calls quit from inside its own message
+// handling, frames on other threads may be inside their filter), so unloading
+// it could return into unmapped code. It stays loaded until the player's
+// process ends; quit still hands every window its own procedure back.
+static void PinThisDll()
+{
+    static bool pinned;
+    if (pinned) return;
+    HMODULE self;
+    pinned = GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                                (LPCSTR)&g_pluginRecord, &self) != FALSE;
 }
 
 static void RollBack(Subclass* const* installed, int count)
@@ -61,6 +74,7 @@ static int __cdecl PluginInit(void)
         return 1;
     }
     g_newerHost = version > kNewerHostVersion;
+    PinThisDll();
 
     Subclass* const order[] = {&g_equalizerWindow, &g_playlistWindow, &g_videoWindow};
     const WPARAM which[] = {kWindowEqualizer, kWindowPlaylist, kWindowVideo};
@@ -78,6 +92,10 @@ static int __cdecl PluginInit(void)
 
     g_iniPath = (const char*)SendHostRequest(0, kRequestIniPath);
     LoadLockSettings(g_iniPath);
+    ReadPlaylistButtonSetting(g_iniPath);
+    AddLocksChangedListener(ShowLockItemState);
+    AddLocksChangedListener(ApplyModernLocks);
+    AddLockItem(version);
     AttachModernSkin();
     return 0;
 }
@@ -89,20 +107,19 @@ static void __cdecl PluginConfig(void)
 
 static void __cdecl PluginQuit(void)
 {
+    // The eight flags, also during a suspension, which is not stored.
     SaveLockSettings(g_iniPath);
+    RemoveLocksChangedListener(ShowLockItemState);
+    RemoveLocksChangedListener(ApplyModernLocks);
+    RemoveLockItem();
     DetachModernSkin();
 
-    // The player may unload us after quit while its windows live on: hand
-    // every window back its own procedure, last filtered first. Where some
-    // other subclass sits on top of ours we cannot, and the DLL stays loaded.
-    bool removed = RestoreGenWindows();
-    removed = RemoveSubclass(&g_mainWindow, MainFilterProc) && removed;
-    removed = RemoveSubclass(&g_videoWindow, VideoFilterProc) && removed;
-    removed = RemoveSubclass(&g_playlistWindow, PlaylistFilterProc) && removed;
-    removed = RemoveSubclass(&g_equalizerWindow, EqualizerFilterProc) && removed;
-    if (!removed) {
-        HMODULE self;
-        GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
-                           (LPCSTR)&g_pluginRecord, &self);
-    }
+    // The player's windows live on after quit: hand every window back its own
+    // procedure, last filtered first. Where some other subclass sits on top of
+    // ours it stays in the chain, and keeps working: the DLL is pinned.
+    RestoreGenWindows();
+    RemoveSubclass(&g_mainWindow, MainFilterProc);
+    RemoveSubclass(&g_videoWindow, VideoFilterProc);
+    RemoveSubclass(&g_playlistWindow, PlaylistFilterProc);
+    RemoveSubclass(&g_equalizerWindow, EqualizerFilterProc);
 }

@@ -25,13 +25,31 @@ const int kLockKindCount = 5;
 
 // The locks in force for one kind: the one place that says so. move: its move
 // flag; size: its size flag; either one locks the window (a size lock keeps
-// it from being dragged too).
+// it from being dragged too). While the locks are suspended, none is.
 struct KindLocks {
     bool move;
     bool size;
     bool Any() const { return move || size; }
 };
 KindLocks LocksInForce(LockKind kind);
+
+// Suspending the locks (from the player's menu) lets every window behave as
+// without the plug-in, while the eight flags stay as they are. It lasts until
+// resumed or until the player ends: it is not stored.
+bool LocksSuspended();
+void SetLocksSuspended(bool suspended);
+// At least one of the eight flags is set.
+bool AnyLockFlagSet();
+// The locks hold now: some flag is set and they are not suspended.
+inline bool LocksHeld() { return AnyLockFlagSet() && !LocksSuspended(); }
+
+// Whatever shows or applies the locks (the menus' check marks, modern skins'
+// windows, an open dialog) is told after every change of the flags or of the
+// suspension, on the player's user-interface thread.
+typedef void (*LocksChangedListener)();
+void AddLocksChangedListener(LocksChangedListener listener);
+void RemoveLocksChangedListener(LocksChangedListener listener);
+void LocksChanged();
 
 // Ini section and keys, in the order the flags are read and written.
 #define TAVRIN_INI_SECTION "gen_tavrin"

@@ -10,8 +10,8 @@
 #include "skin/skin_session.h"
 
 SkinSession g_skinSession;
-// The player's service object, asked at init (it lives as long as the
-// player); NULL when the player has none. Between init and quit only.
+// The player's service object, asked once between init and quit (it lives as
+// long as the player); NULL when the player has none.
 static EngineObject* g_service;
 static bool g_attached;
 
@@ -37,19 +37,21 @@ static void FindWindowServiceAgain()
 
 void AttachModernSkin()
 {
-    DWORD thread = GetWindowThreadProcessId(g_pluginRecord.hwndParent, NULL);
-    if (!thread || thread != GetCurrentThreadId()) return;
-    g_attached = true;
-    g_skinSession.thread = thread;
-    LRESULT answer = SendHostRequest(0, kRequestSkinService);
-    g_service = answer == 0 || answer == 1 ? NULL : (EngineObject*)answer;
+    if (!g_attached) {
+        DWORD thread = GetWindowThreadProcessId(g_pluginRecord.hwndParent, NULL);
+        if (!thread || thread != GetCurrentThreadId()) return;
+        g_attached = true;
+        g_skinSession.thread = thread;
+        LRESULT answer = SendHostRequest(0, kRequestSkinService);
+        g_service = answer == 0 || answer == 1 ? NULL : (EngineObject*)answer;
+    }
     FindWindowServiceAgain();
 }
 
-void RefreshModernSkin(bool skinSwitched)
+void ModernSkinChanged()
 {
     if (!g_attached) return;
-    if (skinSwitched) ForgetGoneLayouts(true);
+    ForgetGoneLayouts(true);
     FindWindowServiceAgain();
 }
 

@@ -6,17 +6,16 @@
 
 #include "host/skin_engine.h"
 
-// At init: asks for the engine's service object (request 3025), finds its
-// window service (it appears when a modern skin is first loaded) and brings
-// every layout to the locks; the press hook is in place while a lock is in
-// force and the skin has layouts.
+// At init, and again at the main window's message 503: the first call after
+// init or quit asks for the engine's service object (request 3025); every
+// call looks for its window service (it appears when a modern skin is first
+// loaded) and brings every layout to the locks. The press hook is in place
+// while a lock is in force and the skin has layouts.
 void AttachModernSkin();
 
-// Between init and quit, at the main window's message 503 (skinSwitched
-// false) and request 3018 (true: the old skin's layouts are gone, and what
-// was remembered of them is forgotten): the window service is looked for
-// again, as at init.
-void RefreshModernSkin(bool skinSwitched);
+// At the main window's request 3018 (the skin changed): what was remembered
+// of the old skin's layouts is forgotten (they are gone), then as above.
+void ModernSkinChanged();
 
 // The flags changed: every existing layout's switches, at once, and the
 // press hook put in or taken out.

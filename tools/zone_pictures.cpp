@@ -29,8 +29,8 @@ const Rgb kOutline = {0xd0, 0xd4, 0xda};
 // Whether a press passes, given whether the player plays and the size lock is off.
 typedef bool (*Decision)(PressPoint p, WindowSize s, bool playing, bool sizeFree);
 
-bool MainNormal(PressPoint p, WindowSize, bool playing, bool) { return MainPressPasses(p, false, playing); }
-bool MainShaded(PressPoint p, WindowSize, bool playing, bool) { return MainPressPasses(p, true, playing); }
+bool MainNormal(PressPoint p, WindowSize, bool playing, bool) { return MainPressPasses(p, false, playing, true); }
+bool MainShaded(PressPoint p, WindowSize, bool playing, bool) { return MainPressPasses(p, true, playing, true); }
 bool EqualizerNormal(PressPoint p, WindowSize, bool, bool) { return EqualizerPressPasses(p, false); }
 bool EqualizerShaded(PressPoint p, WindowSize, bool, bool) { return EqualizerPressPasses(p, true); }
 bool PlaylistNormal(PressPoint p, WindowSize s, bool playing, bool free) { return PlaylistPressPasses(p, s, false, !free, playing); }

@@ -38,7 +38,7 @@ void RunDecision(benchmark::State& state, F decide)
 
 void MainPress(benchmark::State& state)
 {
-    RunDecision(state, [](PressPoint p) { return MainPressPasses(p, false, true); });
+    RunDecision(state, [](PressPoint p) { return MainPressPasses(p, false, true, true); });
 }
 void EqualizerPress(benchmark::State& state)
 {

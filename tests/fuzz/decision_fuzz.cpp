@@ -24,10 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     PressPoint p = PressPointFromLParam(in.lParam, ScaleShiftFromAnswer(in.scaleAnswer));
     WindowSize s = WindowSizeFromRect(in.left, in.top, in.right, in.bottom);
 
-    MainPressPasses(p, shaded, playing);
+    MainPressPasses(p, shaded, playing, true);
     EqualizerPressPasses(p, shaded);
     if (p.x >= 32768 || p.y >= 32768) {
-        if (MainPressPasses(p, shaded, playing) || EqualizerPressPasses(p, shaded)) __builtin_trap();
+        if (MainPressPasses(p, shaded, playing, true) || EqualizerPressPasses(p, shaded)) __builtin_trap();
     }
     PressPoint raw = PressPointFromLParam(in.lParam, 0);
     if (PlaylistPressPasses(raw, s, shaded, true, playing) && !PlaylistPressPasses(raw, s, shaded, false, playing)) __builtin_trap();

@@ -183,7 +183,7 @@ const ClickCase kClicks[] = {
     {"11111111", IDC_VIDEO_SIZE, "11111101", "122 11 11 111 102 111"},
     // Ids outside the sixteen: the group box, a static, OK's neighbours.
     {"10101010", IDC_LOCK_GROUP, "10101010", nullptr},
-    {"10101010", IDC_WEB_ADDRESS, "10101010", nullptr},
+    {"10101010", IDC_STATUS_LINE, "10101010", nullptr},
     {"10101010", IDC_THANKS, "10101010", nullptr},
     {"10101010", 0, "10101010", nullptr},
     {"10101010", 65535, "10101010", nullptr},

@@ -57,7 +57,7 @@ const MainCase kMainCases[] = {
 TEST(MainZones, TabledCases)
 {
     for (const MainCase& c : kMainCases) {
-        EXPECT_EQ(c.passes, MainPressPasses(At(c.x, c.y), c.shaded, c.playing))
+        EXPECT_EQ(c.passes, MainPressPasses(At(c.x, c.y), c.shaded, c.playing, true))
             << "(" << c.x << ", " << c.y << ") shaded " << c.shaded << " playing " << c.playing;
     }
 }
@@ -70,7 +70,7 @@ TEST(MainZones, PassesExactlyWhereThePlayerClaims)
         bool shaded = mode & 1, playing = mode & 2;
         for (uint32_t y = 0; y < 130; ++y) {
             for (uint32_t x = 0; x < 300; ++x) {
-                ASSERT_EQ(player::MainClaims(x, y, shaded, playing), MainPressPasses(At(x, y), shaded, playing))
+                ASSERT_EQ(player::MainClaims(x, y, shaded, playing), MainPressPasses(At(x, y), shaded, playing, true))
                     << x << "," << y << (shaded ? " shaded" : "") << (playing ? " playing" : "");
             }
         }
@@ -82,10 +82,10 @@ TEST(MainZones, NothingPassesBeyondTheSkin)
     for (uint32_t y = 0; y < 300; ++y) {
         for (uint32_t x = 0; x < 400; ++x) {
             if (x >= 273 || y >= 107) {
-                ASSERT_FALSE(MainPressPasses(At(x, y), false, true)) << x << "," << y;
+                ASSERT_FALSE(MainPressPasses(At(x, y), false, true, true)) << x << "," << y;
             }
             if (y >= 14) {
-                ASSERT_FALSE(MainPressPasses(At(x, y), true, true)) << x << "," << y;
+                ASSERT_FALSE(MainPressPasses(At(x, y), true, true, true)) << x << "," << y;
             }
         }
     }
@@ -100,20 +100,20 @@ TEST(MainZones, DoubleSizeDecidesAsTheSkinPixel)
             for (uint32_t X = 0; X < 2 * 275 + 2; ++X) {
                 for (int mode = 0; mode < 4; ++mode) {
                     bool shaded = mode & 1, playing = mode & 2;
-                    ASSERT_EQ(MainPressPasses(At(X / 2, Y / 2), shaded, playing),
-                              MainPressPasses(PressPointFromLParam(LParamOf(X, Y), shift), shaded, playing))
+                    ASSERT_EQ(MainPressPasses(At(X / 2, Y / 2), shaded, playing, true),
+                              MainPressPasses(PressPointFromLParam(LParamOf(X, Y), shift), shaded, playing, true))
                         << X << "," << Y << " mode " << mode;
                 }
             }
         }
     }
-    EXPECT_TRUE(MainPressPasses(PressPointFromLParam(LParamOf(12, 6), 1), false, false));
-    EXPECT_TRUE(MainPressPasses(PressPointFromLParam(LParamOf(13, 7), 1), false, false));
-    EXPECT_TRUE(MainPressPasses(PressPointFromLParam(LParamOf(12, 7), 1), false, false));
-    EXPECT_FALSE(MainPressPasses(PressPointFromLParam(LParamOf(9, 5), 1), false, false));  // (4, 2)
+    EXPECT_TRUE(MainPressPasses(PressPointFromLParam(LParamOf(12, 6), 1), false, false, true));
+    EXPECT_TRUE(MainPressPasses(PressPointFromLParam(LParamOf(13, 7), 1), false, false, true));
+    EXPECT_TRUE(MainPressPasses(PressPointFromLParam(LParamOf(12, 7), 1), false, false, true));
+    EXPECT_FALSE(MainPressPasses(PressPointFromLParam(LParamOf(9, 5), 1), false, false, true));  // (4, 2)
     // Answer 32 acts as 0: (12, 6) is then the skin pixel (12, 6), on the top-left button.
-    EXPECT_TRUE(MainPressPasses(PressPointFromLParam(LParamOf(12, 6), ScaleShiftFromAnswer(32)), false, false));
-    EXPECT_FALSE(MainPressPasses(PressPointFromLParam(LParamOf(20, 6), ScaleShiftFromAnswer(32)), false, false));
+    EXPECT_TRUE(MainPressPasses(PressPointFromLParam(LParamOf(12, 6), ScaleShiftFromAnswer(32)), false, false, true));
+    EXPECT_FALSE(MainPressPasses(PressPointFromLParam(LParamOf(20, 6), ScaleShiftFromAnswer(32)), false, false, true));
 }
 
 // The player's own double-click actions on the main window, first match
@@ -138,16 +138,47 @@ TEST(MainZones, DoubleClicksPassOnThePlayersTargetsAndAreOtherwisePresses)
         bool shaded = mode & 1, playing = mode & 2;
         for (uint32_t y = 0; y < 130; ++y) {
             for (uint32_t x = 0; x < 300; ++x) {
-                bool expected = PlayerActsOnDoubleClick(x, y, shaded) || MainPressPasses(At(x, y), shaded, playing);
-                ASSERT_EQ(expected, MainDoubleClickPasses(At(x, y), shaded, playing))
+                bool expected = PlayerActsOnDoubleClick(x, y, shaded) || MainPressPasses(At(x, y), shaded, playing, true);
+                ASSERT_EQ(expected, MainDoubleClickPasses(At(x, y), shaded, playing, true))
                     << x << "," << y << " mode " << mode;
             }
         }
     }
-    EXPECT_TRUE(MainDoubleClickPasses(At(100, 5), false, false));    // title strip
-    EXPECT_FALSE(MainDoubleClickPasses(At(150, 50), false, false));  // display: a press, swallowed
-    EXPECT_FALSE(MainDoubleClickPasses(At(250, 14), false, false));  // right of the toggle: a press
-    EXPECT_FALSE(MainDoubleClickPasses(At(65535, 5), false, false));
+    EXPECT_TRUE(MainDoubleClickPasses(At(100, 5), false, false, true));    // title strip
+    EXPECT_FALSE(MainDoubleClickPasses(At(150, 50), false, false, true));  // display: a press, swallowed
+    EXPECT_FALSE(MainDoubleClickPasses(At(250, 14), false, false, true));  // right of the toggle: a press
+    EXPECT_FALSE(MainDoubleClickPasses(At(65535, 5), false, false, true));
+}
+
+// A stream cannot be sought: the player does not claim its position bar (nor
+// the shaded seek bar), so a press there drags. The length is the one thing
+// left to ask, and only for a press on the bar.
+TEST(MainZones, TheBarsArePassedOnlyForAnEntryThatCanBeSought)
+{
+    struct BarCase {
+        uint32_t x, y;
+        bool shaded;
+        PressDecision decision;
+    };
+    const BarCase kCases[] = {
+        {18, 73, N, PressDecision::PassWhileSeekable}, {263, 81, N, PressDecision::PassWhileSeekable},
+        {140, 77, N, PressDecision::PassWhileSeekable}, {228, 3, S, PressDecision::PassWhileSeekable},
+        {242, 12, S, PressDecision::PassWhileSeekable}, {17, 77, N, PressDecision::Swallow},
+        {140, 95, N, PressDecision::Pass},             {243, 6, S, PressDecision::Swallow},
+    };
+    for (const BarCase& c : kCases) {
+        EXPECT_EQ(c.decision, MainPressDecision(At(c.x, c.y), c.shaded, true)) << c.x << "," << c.y;
+        // Shaded, the bar lies on the title strip, whose double-click shades.
+        if (!c.shaded) {
+            EXPECT_EQ(c.decision, MainDoubleClickDecision(At(c.x, c.y), c.shaded, true)) << c.x;
+        }
+        bool onBar = c.decision == PressDecision::PassWhileSeekable;
+        EXPECT_EQ(!onBar && c.decision == PressDecision::Pass, MainPressPasses(At(c.x, c.y), c.shaded, true, false));
+        // Stopped, the bar is nobody's: nothing to ask.
+        if (onBar) {
+            EXPECT_EQ(PressDecision::Swallow, MainPressDecision(At(c.x, c.y), c.shaded, false));
+        }
+    }
 }
 
 }  // namespace

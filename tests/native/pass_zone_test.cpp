@@ -100,7 +100,7 @@ TEST(ZoneConditions, EachConditionGatesItsZone)
     const WindowSize size = {30, 10};
     for (int playing = 0; playing < 2; ++playing) {
         for (int unlocked = 0; unlocked < 2; ++unlocked) {
-            ZoneConditions when = {playing != 0, unlocked != 0};
+            ZoneConditions when = {playing != 0, unlocked != 0, false};
             EXPECT_TRUE(TableHasPassZone(table, At(5, 5), size, when));
             EXPECT_EQ(playing != 0, TableHasPassZone(table, At(15, 5), size, when));
             EXPECT_EQ(unlocked != 0, TableHasPassZone(table, At(25, 5), size, when));

@@ -90,10 +90,10 @@ TEST(ZoneProperties, FixedWindowsUnderEveryScaleAnswer)
         bool shaded = r.rng() & 1, playing = r.rng() & 2;
         PressPoint p = PressPointFromLParam(LParamOf(X, Y), ScaleShiftFromAnswer(answer));
         unsigned s = (unsigned)answer & 31;
-        ASSERT_EQ(MainPressPasses(At(X >> s, Y >> s), shaded, playing), MainPressPasses(p, shaded, playing));
+        ASSERT_EQ(MainPressPasses(At(X >> s, Y >> s), shaded, playing, true), MainPressPasses(p, shaded, playing, true));
         ASSERT_EQ(EqualizerPressPasses(At(X >> s, Y >> s), shaded), EqualizerPressPasses(p, shaded));
         if (p.x >= 32768 || p.y >= 32768) {
-            ASSERT_FALSE(MainPressPasses(p, shaded, playing));
+            ASSERT_FALSE(MainPressPasses(p, shaded, playing, true));
             ASSERT_FALSE(EqualizerPressPasses(p, shaded));
         }
     }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "player_menus.h"
 #include "resources/resource.h"
 
 namespace {
@@ -199,6 +200,91 @@ TEST_F(ConfigDialog, OkKeepsTheEditsEveryOtherEndingRevertsThem)
     }
 }
 
+// With the player's menus: the "Lock windows" item's mark and the locks'
+// suspension, seen from the dialog.
+class ConfigDialogAndMenu : public ConfigDialog {
+protected:
+    void SetUp() override
+    {
+        ConfigDialog::SetUp();
+        ASSERT_TRUE(StartPlayerMenus());
+    }
+    void TearDown() override
+    {
+        Stop();
+        StopPlayerMenus();
+        ConfigDialog::TearDown();
+    }
+    static bool Marked() { return MenuItemChecked(PlayerMenu(kMenuMainPopup), kFirstReservedId); }
+    static void ChooseItem() { SendMessageW(HostWindow(kHostMain), WM_COMMAND, kFirstReservedId, 0); }
+    static std::string BottomLine(HWND dialog)
+    {
+        char text[128] = {};
+        GetDlgItemTextA(dialog, IDC_STATUS_LINE, text, sizeof(text));
+        return text;
+    }
+    bool TitleLocked() { return !Passes(HostWindow(kHostMain), 100, 5); }
+};
+
+const char kHowToMove[] = " Hold Ctrl to drag a locked window";
+const char kSuspendedLine[] = " Locks suspended (menu: Lock windows)";
+
+// Every click in the matrix moves the mark at once; Cancel moves it back.
+TEST_F(ConfigDialogAndMenu, ClicksOkAndCancelMoveTheMark)
+{
+    ASSERT_EQ(0, Start(kAllLocked));
+    ASSERT_TRUE(Marked());
+    for (Ending how : {kCancel, kOk}) {
+        RunDialog([&](HWND dialog) {
+            EXPECT_EQ(kHowToMove, BottomLine(dialog));
+            Click(dialog, IDC_ALL_BOTH);  // clears all eight
+            EXPECT_FALSE(Marked());
+            Click(dialog, IDC_VIDEO_SIZE);
+            EXPECT_TRUE(Marked());
+            Click(dialog, IDC_VIDEO_SIZE);
+            EXPECT_FALSE(Marked());
+            End(dialog, how);
+        });
+        EXPECT_EQ(how == kCancel, Marked()) << "ending " << how;
+    }
+}
+
+// Opened during a suspension, the dialog says so; its clicks change the flags
+// as always; Cancel keeps the suspension, OK ends it. The item chosen while
+// the dialog is open changes its bottom line.
+TEST_F(ConfigDialogAndMenu, TheDialogShowsAndEndsASuspension)
+{
+    ASSERT_EQ(0, Start(kAllLocked));
+    ChooseItem();
+    ASSERT_FALSE(Marked());
+    ASSERT_FALSE(TitleLocked());
+    RunDialog([&](HWND dialog) {
+        EXPECT_EQ(kSuspendedLine, BottomLine(dialog));
+        Click(dialog, IDC_EQUALIZER_MOVE);
+        EXPECT_EQ("212 11 00 111 111 111", Boxes(dialog));
+        EXPECT_FALSE(Marked());
+        End(dialog, kCancel);
+    });
+    EXPECT_FALSE(Marked()) << "Cancel leaves the suspension";
+    EXPECT_FALSE(TitleLocked());
+    RunDialog([&](HWND dialog) {
+        EXPECT_EQ(kSuspendedLine, BottomLine(dialog));
+        End(dialog, kOk);
+    });
+    EXPECT_TRUE(Marked()) << "OK resumes";
+    EXPECT_TRUE(TitleLocked());
+    RunDialog([&](HWND dialog) {
+        ChooseItem();
+        EXPECT_EQ(kSuspendedLine, BottomLine(dialog));
+        ChooseItem();
+        EXPECT_EQ(kHowToMove, BottomLine(dialog));
+        ChooseItem();
+        End(dialog, kCloseBox);
+    });
+    EXPECT_FALSE(Marked());
+    EXPECT_EQ("11111111", SavedFlags());
+}
+
 TEST_F(ConfigDialog, TwoOpeningsOkThenCancel)
 {
     ASSERT_EQ(0, Start(kAllLocked));
@@ -220,7 +306,7 @@ TEST_F(ConfigDialog, CommandsFromOtherControlsChangeNothing)
     ASSERT_EQ(0, Start("10101010"));
     RunDialog([&](HWND dialog) {
         std::string before = Boxes(dialog);
-        for (int id : {IDC_WEB_ADDRESS, IDC_THANKS, IDC_LOCK_GROUP, IDC_LEGEND_WORDS}) {
+        for (int id : {IDC_STATUS_LINE, IDC_THANKS, IDC_LOCK_GROUP, IDC_LEGEND_WORDS}) {
             EXPECT_EQ(FALSE, SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0)) << id;
         }
         EXPECT_EQ(before, Boxes(dialog));
@@ -308,7 +394,8 @@ const ControlLayout kLayout[] = {
     {IDC_LEGEND_LETTERS, "Static", SS_LEFT | WS_GROUP, "M\nS\nB", {120, 50, 9, 27}},
     {IDC_LEGEND_WORDS, "Static", SS_LEFT | WS_GROUP, "- Moving\n- Sizing\n- Both", {127, 50, 30, 27}},
     {IDC_THANKS, "Static", SS_LEFT | WS_GROUP, kThanks, {28, 105, 112, 27}},
-    {IDC_WEB_ADDRESS, "Static", SS_LEFTNOWORDWRAP | SS_SUNKEN | WS_GROUP, nullptr, {0, 142, 169, 10}},
+    {IDC_STATUS_LINE, "Static", SS_LEFTNOWORDWRAP | SS_SUNKEN | WS_GROUP, " Hold Ctrl to drag a locked window",
+     {0, 142, 169, 10}},
 };
 
 TEST_F(ConfigDialog, ControlsStandAsLaidOut)

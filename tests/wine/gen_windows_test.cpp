@@ -155,17 +155,22 @@ TEST_F(GenWindows, PressRule)
     EXPECT_TRUE(Passes(frame, 100, 5));
 }
 
+// A frame on a thread of its own, which pumps its messages until it is let
+// go, or, busy, pumps none at all until then.
 struct ThreadFrame {
     HWND frame;
     HANDLE ready, done;
+    const char* title;
+    bool busy;
 };
 
 DWORD WINAPI RunThreadFrame(LPVOID p)
 {
     ThreadFrame* s = (ThreadFrame*)p;
-    s->frame = CreateGenFrame("Winamp Gen", "threaded frame", 600, 400, 275, 116, false);
+    s->frame = CreateGenFrame("Winamp Gen", s->title, 600, 400, 275, 116, false);
     SetEvent(s->ready);
-    while (MsgWaitForMultipleObjects(1, &s->done, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+    DWORD wakes = s->busy ? 0 : QS_ALLINPUT;  // busy: no message wakes it
+    while (MsgWaitForMultipleObjects(1, &s->done, FALSE, INFINITE, wakes) == WAIT_OBJECT_0 + 1) {
         MSG msg;
         while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
     }
@@ -176,7 +181,7 @@ DWORD WINAPI RunThreadFrame(LPVOID p)
 TEST_F(GenWindows, FrameOfASecondThreadIsFilteredOnItsThread)
 {
     ASSERT_EQ(0, Start(kAllLocked));
-    ThreadFrame shared = {0, CreateEventA(0, TRUE, FALSE, 0), CreateEventA(0, TRUE, FALSE, 0)};
+    ThreadFrame shared = {0, CreateEventA(0, TRUE, FALSE, 0), CreateEventA(0, TRUE, FALSE, 0), "threaded frame", false};
     HANDLE thread = CreateThread(0, 0, RunThreadFrame, &shared, 0, 0);
     WaitForSingleObject(shared.ready, 5000);
     ASSERT_TRUE(shared.frame != 0);
@@ -186,6 +191,24 @@ TEST_F(GenWindows, FrameOfASecondThreadIsFilteredOnItsThread)
     EXPECT_TRUE(Passes(shared.frame, 265, 3));
     SetEvent(shared.done);
     WaitForSingleObject(thread, 5000);
+    CloseHandle(thread);
+}
+
+// A library frame whose thread is busy (it pumps no messages while the player
+// scans): the scan never waits on it, and the player's thread goes on. Were
+// the scan to send the frame a message, this test would hang until the
+// thread is let go, which happens only after the scan returned.
+TEST_F(GenWindows, ABusyFrameThreadNeverHoldsUpTheScan)
+{
+    ASSERT_EQ(0, Start(kAllLocked));
+    ThreadFrame shared = {0, CreateEventA(0, TRUE, FALSE, 0), CreateEventA(0, TRUE, FALSE, 0), "Winamp Library", true};
+    HANDLE thread = CreateThread(0, 0, RunThreadFrame, &shared, 0, 0);
+    WaitForSingleObject(shared.ready, INFINITE);
+    ASSERT_TRUE(shared.frame != 0);
+    EXPECT_EQ(kHostGenFramesResult, Scan());
+    EXPECT_TRUE(Filtered(shared.frame));
+    SetEvent(shared.done);
+    WaitForSingleObject(thread, INFINITE);
     CloseHandle(thread);
 }
 
@@ -250,7 +273,7 @@ TEST_F(GenWindows, LibraryFrameHoldsItsPlaceWhileThePrimaryButtonIsUp)
         EXPECT_FALSE(MessagesTo(library, WM_WINDOWPOSCHANGING).empty());
         Button(MOUSEEVENTF_LEFTUP);
         EXPECT_FALSE(Moves(library));
-        // Gone before the next session, whose scan would find this library
+        // Gone before the next run, whose scan would find this library
         // frame below its own new one and take it instead.
         DestroyWindow(library);
         DestroyWindow(other);

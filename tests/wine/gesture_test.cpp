@@ -100,25 +100,94 @@ TEST_F(Gesture, EveryWindowSwallowsTheWholeGesture)
     DestroyWindow(frame);
 }
 
-// Another window takes the capture mid-gesture (Alt+Tab, a menu): the gesture
-// is over, and the next press is decided afresh.
-TEST_F(Gesture, CaptureTakenAwayEndsTheGesture)
+// The left button as the thread's key state shows it.
+void SetLeftButton(bool down)
+{
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_LBUTTON] = down ? 0x80 : 0;
+    SetKeyboardState(keys);
+}
+
+// Another window takes the capture mid-gesture (a message box, Alt+Tab, a
+// menu) while the button stays down: the gesture still owes its release.
+// The moves with the button held and the release are swallowed on whichever
+// filtered window they reach, and the release ends the debt.
+TEST_F(Gesture, CaptureLostWithTheButtonDownStillOwesTheRelease)
+{
+    ASSERT_EQ(0, Start(kAllLocked));
+    HWND main = HostWindow(kHostMain), eq = HostWindow(kHostEqualizer);
+    const LPARAM kOn = MAKELPARAM(25, 24);
+    HWND other = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, 0, 0, 0, 0);
+    for (HWND releasedOn : {main, eq}) {
+        ClearHostRecords();
+        SetLeftButton(true);
+        SendMessageW(main, WM_LBUTTONDOWN, MK_LBUTTON, kTitle);
+        ASSERT_EQ(main, GetCapture());
+        SetCapture(other);  // taken away...
+        ReleaseCapture();    // ...and given up
+        LPARAM at = releasedOn == main ? kClose : kOn;
+        const Sequence owed = {{WM_MOUSEMOVE, MK_LBUTTON, at}, {WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, at},
+                               {WM_RBUTTONUP, MK_LBUTTON, at}, {WM_LBUTTONUP, 0, at}};
+        SetLeftButton(false);
+        std::vector<LRESULT> results = Send(releasedOn, owed);
+        EXPECT_EQ(std::vector<LRESULT>({0, kHostResult, kHostResult, 0}), results);
+        const Sequence after = {{WM_MOUSEMOVE, 0, at}, {WM_LBUTTONUP, 0, at}};
+        Send(releasedOn, after);
+        const Sequence reached = {{WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, at}, {WM_RBUTTONUP, MK_LBUTTON, at},
+                                  {WM_MOUSEMOVE, 0, at}, {WM_LBUTTONUP, 0, at}};
+        EXPECT_EQ(reached, Reached(releasedOn)) << "the right button and what follows the owed release go on";
+        EXPECT_TRUE(Reached(releasedOn == main ? eq : main).empty());
+    }
+    DestroyWindow(other);
+}
+
+// The debt ends without a release where the button shows up: a move without
+// it, or a new press, which is decided on its own. Lost with the button up,
+// nothing is owed.
+TEST_F(Gesture, TheOwedReleaseEndsWhereTheButtonShowsUp)
+{
+    ASSERT_EQ(0, Start(kAllLocked));
+    HWND main = HostWindow(kHostMain);
+    const struct {
+        const char* how;
+        bool buttonDownAtTheLoss;
+        Sequence after;
+        Sequence reached;
+    } kCases[] = {
+        {"a move without the button", true, {{WM_MOUSEMOVE, 0, kClose}, {WM_LBUTTONUP, 0, kClose}},
+         {{WM_MOUSEMOVE, 0, kClose}, {WM_LBUTTONUP, 0, kClose}}},
+        {"a new press on a button", true, {{WM_LBUTTONDOWN, MK_LBUTTON, kButton}, {WM_LBUTTONUP, 0, kButton}},
+         {{WM_LBUTTONDOWN, MK_LBUTTON, kButton}, {WM_LBUTTONUP, 0, kButton}}},
+        {"the button was up", false, {{WM_MOUSEMOVE, MK_LBUTTON, kClose}, {WM_LBUTTONUP, 0, kClose}},
+         {{WM_MOUSEMOVE, MK_LBUTTON, kClose}, {WM_LBUTTONUP, 0, kClose}}},
+    };
+    for (const auto& c : kCases) {
+        SetLeftButton(c.buttonDownAtTheLoss);
+        SendMessageW(main, WM_LBUTTONDOWN, MK_LBUTTON, kTitle);
+        SendMessageW(main, WM_CANCELMODE, 0, 0);  // the player's own procedure gives the capture up
+        EXPECT_EQ(nullptr, GetCapture()) << c.how;
+        SetLeftButton(false);
+        ClearHostRecords();
+        Send(main, c.after);
+        EXPECT_EQ(c.reached, Reached(main)) << c.how;
+        ReleaseCapture();
+    }
+}
+
+// The window taking the capture again is no loss: the gesture goes on, and
+// its release still ends it.
+TEST_F(Gesture, CaptureTakenAgainByTheWindowItselfKeepsTheGesture)
 {
     ASSERT_EQ(0, Start(kAllLocked));
     HWND main = HostWindow(kHostMain);
     SendMessageW(main, WM_LBUTTONDOWN, MK_LBUTTON, kTitle);
-    ASSERT_EQ(main, GetCapture());
-    SetCapture(HostWindow(kHostEqualizer));
-    ReleaseCapture();
-    const Sequence after = {{WM_MOUSEMOVE, 0, kClose}, {WM_LBUTTONDOWN, MK_LBUTTON, kButton}, {WM_LBUTTONUP, 0, kButton}};
-    Send(main, after);
-    EXPECT_EQ(after, Reached(main)) << "the capture change went nowhere, the rest to the player";
-    // A passed press starts no gesture of ours: its release reaches the player.
-    ClearHostRecords();
-    const Sequence passed = {{WM_LBUTTONDOWN, MK_LBUTTON, kButton}, {WM_MOUSEMOVE, MK_LBUTTON, kClose},
-                             {WM_LBUTTONUP, 0, kClose}};
-    Send(main, passed);
-    EXPECT_EQ(passed, Reached(main));
+    SetCapture(main);
+    const Sequence gesture = {{WM_CAPTURECHANGED, 0, (LPARAM)main}, {WM_MOUSEMOVE, MK_LBUTTON, kClose},
+                              {WM_LBUTTONUP, 0, kClose}, {WM_MOUSEMOVE, 0, kClose}};
+    Send(main, gesture);
+    EXPECT_EQ(Sequence({{WM_MOUSEMOVE, 0, kClose}}), Reached(main));
+    EXPECT_EQ(nullptr, GetCapture()) << "given back at the release";
 }
 
 // A release without a gesture (its press went elsewhere) is the player's.

@@ -53,6 +53,35 @@ TEST_F(MainFilter, DecidesWithTheHostsAnswers)
     }
 }
 
+// The bars are the player's only while it plays an entry that can be sought:
+// a stream (length -1) or an unknown length (0 or -1) leaves them to the
+// drag. The length is asked last, and only for a press on a bar while playing.
+TEST_F(MainFilter, TheBarsPassOnlyForAnEntryThatCanBeSought)
+{
+    const HostRequestRecord kOnTheBar[] = {{0, 608}, {0, 104}, {kAll, 638}, {1, 105}};
+    const HostRequestRecord kElsewhere[] = {{0, 608}, {0, 104}, {kAll, 638}};
+    const struct {
+        LRESULT playing, length, shaded;
+        int x, y;
+        bool passes, asksLength;
+    } cases[] = {
+        {1, 200, 0, 20, 77, true, true},    {1, -1, 0, 20, 77, false, true},  {1, 0, 0, 263, 81, false, true},
+        {1, 200, 1, 230, 6, true, true},    {1, -1, 1, 230, 6, false, true},  {0, 200, 0, 20, 77, false, false},
+        {0, 200, 1, 230, 6, false, false},  {1, -1, 0, 48, 95, true, false},  {1, -1, 0, 100, 5, false, false},
+    };
+    ASSERT_EQ(0, Start(kAllLocked));
+    for (const auto& c : cases) {
+        g_answers.playing = c.playing;
+        g_answers.length = c.length;
+        g_answers.shadedMain = c.shaded;
+        ClearHostRecords();
+        EXPECT_EQ(c.passes, Passes(Main(), c.x, c.y)) << c.x << "," << c.y << " length " << c.length;
+        std::vector<HostRequestRecord> expected(std::begin(kElsewhere), std::end(kElsewhere));
+        if (c.asksLength) expected.assign(std::begin(kOnTheBar), std::end(kOnTheBar));
+        EXPECT_EQ(expected, Requests()) << c.x << "," << c.y << " length " << c.length;
+    }
+}
+
 TEST_F(MainFilter, CtrlDownPassesWithoutAskingButTheToggleBitDoesNot)
 {
     ASSERT_EQ(0, Start(kAllLocked));

@@ -258,6 +258,127 @@ TEST_F(MouseGestures, NextPressAfterASwallowedGestureIsNormal)
     EXPECT_EQ(played, Play(play, false).actions);
 }
 
+// A stream cannot be sought: with easy move the player drags its main window
+// from the position bar, so the locked window swallows that press; an entry
+// with a length lets the bar seek.
+TEST_F(MouseGestures, TheBarOfAStreamDoesNotDragALockedWindow)
+{
+    const MouseGesture bar = {"the position bar", kMainWindow, {100, 77}, {160, 77}, false};
+    const struct {
+        const char* what;
+        const char* flags;
+        LRESULT length;
+        bool moved;
+        Actions actions;
+    } cases[] = {
+        {"a stream, locked", kAllLocked, -1, false, {}},
+        {"a stream, unlocked", kNoneLocked, -1, true, {"main drag"}},
+        {"200 seconds, locked", kAllLocked, 200, false, {"main press Position bar"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Reload());
+        ASSERT_EQ(0, StartLocked(c.flags));
+        g_answers.playing = 1;
+        g_answers.length = c.length;
+        Outcome o = Play(bar, false);
+        EXPECT_EQ(c.moved, o.moved) << c.what;
+        EXPECT_EQ(c.actions, o.actions) << c.what;
+    }
+}
+
+// How the capture leaves a swallowed gesture while the button stays down.
+enum Theft { kAnotherWindow, kCancelMode, kTakenAgain };
+
+const struct {
+    const char* how;
+    Theft theft;
+} kThefts[] = {
+    {"another window takes the capture and lets it go", kAnotherWindow},
+    {"the window is told WM_CANCELMODE", kCancelMode},
+    {"the window takes the capture again itself", kTakenAgain},
+};
+
+// Where the owed release lands: on the main window's Close (which exits the
+// player on a bare release), Play and minimize, and on the equalizer's ON,
+// which toggles at any release.
+const struct {
+    const char* name;
+    Target target;
+    Point at;
+} kReleases[] = {
+    {"main Close", kMainWindow, {268, 7}},
+    {"main Play", kMainWindow, {48, 95}},
+    {"main minimize", kMainWindow, {248, 7}},
+    {"eq ON", kEqualizerWindow, {25, 24}},
+};
+
+// A press on the main window's title strip is swallowed; the capture goes
+// while the left button is still down; the pointer travels to a control of
+// the player and the button comes up there. The player sees neither press
+// nor release, acts on nothing and moves nothing. The right button is the
+// player's all along.
+TEST_F(MouseGestures, ALostCaptureStillOwesItsRelease)
+{
+    ASSERT_EQ(0, StartLocked(kAllLocked));
+    HWND main = HostWindow(kHostMain);
+    HWND other = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, 0, 0, 0, 0);
+    for (const auto& t : kThefts) {
+        for (const auto& r : kReleases) {
+            PlaceHostWindows();
+            PumpMessages(30);
+            RECT before[kHostWindowCount];
+            for (int w = 0; w < kHostWindowCount; ++w) GetWindowRect(HostWindow((HostWindowId)w), &before[w]);
+            RECT mainRect, target;
+            GetWindowRect(main, &mainRect);
+            GetWindowRect(WindowOf(r.target), &target);
+            SetCursorPos(mainRect.left + 100, mainRect.top + 5);
+            PumpMessages(30);
+            Button(MOUSEEVENTF_RIGHTDOWN);
+            Button(MOUSEEVENTF_RIGHTUP);
+            ClearHostRecords();
+            Button(MOUSEEVENTF_LEFTDOWN);
+            ASSERT_EQ(main, GetCapture()) << t.how;
+            Button(MOUSEEVENTF_RIGHTDOWN);  // during the gesture
+            Button(MOUSEEVENTF_RIGHTUP);
+            switch (t.theft) {
+            case kAnotherWindow:
+                SetCapture(other);
+                ReleaseCapture();
+                break;
+            case kCancelMode: SendMessageW(main, WM_CANCELMODE, 0, 0); break;
+            case kTakenAgain:
+                SetCapture(main);
+                SendMessageW(main, WM_CAPTURECHANGED, 0, (LPARAM)main);
+                break;
+            }
+            for (int step = 1; step <= 5; ++step) {
+                SetCursorPos(mainRect.left + 100 + (target.left + r.at.x - mainRect.left - 100) * step / 5,
+                             mainRect.top + 5 + (target.top + r.at.y - mainRect.top - 5) * step / 5);
+                PumpMessages(30);
+            }
+            Button(MOUSEEVENTF_LEFTUP);
+            Button(MOUSEEVENTF_RIGHTDOWN);  // right after it
+            Button(MOUSEEVENTF_RIGHTUP);
+            PumpMessages(30);
+            std::string where = std::string(t.how) + ", released on " + r.name;
+            EXPECT_EQ(Actions(), g_actions) << where;
+            for (int w = 0; w < kHostWindowCount; ++w) {
+                HWND hwnd = HostWindow((HostWindowId)w);
+                EXPECT_TRUE(MessagesTo(hwnd, WM_LBUTTONDOWN).empty()) << where;
+                EXPECT_TRUE(MessagesTo(hwnd, WM_LBUTTONUP).empty()) << where;
+                RECT now;
+                GetWindowRect(hwnd, &now);
+                EXPECT_TRUE(EqualRect(&before[w], &now)) << where << ": window " << w << " moved";
+            }
+            size_t rights = 0;
+            for (const HostMessageRecord& m : g_messages) rights += m.message == WM_RBUTTONDOWN;
+            EXPECT_EQ(2u, rights) << where << ": right presses during and after the gesture";
+            EXPECT_EQ(nullptr, GetCapture()) << where;
+        }
+    }
+    DestroyWindow(other);
+}
+
 // A Ctrl press on the video window's frame starts the player's own drag,
 // which moves the window through the move command: it goes on when Ctrl is
 // let go before the pointer moves.

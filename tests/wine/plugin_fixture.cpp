@@ -27,6 +27,26 @@ const char* const kIniKeys[8] = {"TavrinMoveMain",  "TavrinMoveEqualizer", "Tavr
                                  "TavrinMoveVideo", "TavrinMoveGen",       "TavrinSizePlaylist",
                                  "TavrinSizeVideo", "TavrinSizeGen"};
 
+// The DLL pins itself in memory at init, as the player's process ends with
+// it; every test is a player's run of its own, so each one loads a fresh copy
+// under a name of its own. The copies stay until the Wine prefix goes.
+bool PluginTest::LoadFreshCopy()
+{
+    static int copies;
+    char folder[MAX_PATH];
+    GetTempPathA(sizeof(folder), folder);
+    strncat(folder, "tavrin-plugins", sizeof(folder) - strlen(folder) - 1);
+    CreateDirectoryA(folder, 0);
+    snprintf(copyPath_, sizeof(copyPath_), "%s\\gen_tavrin-%lu-%d.dll", folder, GetCurrentProcessId(), ++copies);
+    if (!CopyFileA(PluginPath(), copyPath_, FALSE)) return false;
+    return LoadPlugin(copyPath_);
+}
+
+HMODULE PluginTest::LoadedCopy() const
+{
+    return GetModuleHandleA(copyPath_);
+}
+
 void PluginTest::SetUp()
 {
     ResetHostAnswers();
@@ -39,16 +59,12 @@ void PluginTest::SetUp()
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     snprintf(iniPath_, sizeof(iniPath_), "%stavrin_%s_%s.ini", dir, info->test_suite_name(), info->name());
     DeleteFileA(iniPath_);
-    ASSERT_TRUE(LoadPlugin(PluginPath())) << "cannot load " << PluginPath();
+    ASSERT_TRUE(LoadFreshCopy()) << "cannot load a copy of " << PluginPath();
 }
 
 void PluginTest::TearDown()
 {
     Stop();
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    if (strncmp(info->test_suite_name(), "Pinned", 6) != 0) {
-        EXPECT_EQ(nullptr, GetModuleHandleA("gen_tavrin.dll")) << "the DLL stayed loaded after quit and unload";
-    }
     DestroyHostWindows();
     g_hostUnicode = true;
     DeleteFileA(iniPath_);
@@ -85,7 +101,7 @@ bool PluginTest::Reload()
     started_ = quit_ = false;
     ResetHostAnswers();
     ClearHostRecords();
-    return LoadPlugin(PluginPath());
+    return LoadFreshCopy();
 }
 
 void PluginTest::WriteIni(const std::string& text)

@@ -1,6 +1,6 @@
-// Every test here is a short player session: the host stand-in creates its
+// Every test here is a short run of the player: the host stand-in creates its
 // windows, loads gen_tavrin.dll, writes the flags into a real ini file and
-// calls init; the test presses and clicks; quit and unload end the session.
+// calls init; the test presses and clicks; quit and unload end the run.
 #ifndef TAVRIN_TESTS_WINE_PLUGIN_FIXTURE_H
 #define TAVRIN_TESTS_WINE_PLUGIN_FIXTURE_H
 
@@ -33,8 +33,10 @@ protected:
     int Start(const char* flags, LRESULT version = kNewerHostVersion);
     // Quit and unload, as the player does at its end.
     void Stop();
-    // Stop, then load the DLL afresh for another session in the same test.
+    // Stop, then load the DLL afresh for another run of the player in the same test.
     bool Reload();
+    // The copy of the DLL that this run loaded, while it is in memory.
+    HMODULE LoadedCopy() const;
 
     void WriteIni(const std::string& text);
     std::string ReadIni() const;
@@ -50,6 +52,10 @@ protected:
     bool started_ = false;
     bool quit_ = false;
     char iniPath_[MAX_PATH];
+
+private:
+    bool LoadFreshCopy();
+    char copyPath_[MAX_PATH];
 };
 
 // Ctrl held down, or only its toggle bit set, through the thread's key state.

@@ -1,4 +1,5 @@
-// The player may free the DLL after quit while its windows live on.
+// The player may free the DLL after quit while its windows live on, and quit
+// itself usually runs inside the player's own message handling.
 #include "plugin_fixture.h"
 
 namespace {
@@ -25,7 +26,7 @@ TEST_F(Unload, QuitHandsEveryWindowBackItsOwnProcedure)
     std::vector<HWND> windows = {HostWindow(kHostMain), HostWindow(kHostEqualizer), HostWindow(kHostPlaylist),
                                  HostWindow(kHostVideo), frame};
     for (HWND hwnd : windows) EXPECT_TRUE(OwnProcedure(hwnd));
-    EXPECT_EQ(0, GetModuleHandleA("gen_tavrin.dll"));
+    EXPECT_NE(nullptr, LoadedCopy()) << "pinned at init, loaded until the process ends";
     AllWindowsAnswer(windows);
     RECT before, after;
     GetWindowRect(frame, &before);
@@ -43,9 +44,7 @@ LRESULT CALLBACK SubclassOnTop(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 
 // Another subclasser sits on top of our filter: the filter must stay, and so
 // must the DLL, pinned in memory.
-class PinnedUnload : public Unload {};
-
-TEST_F(PinnedUnload, SubclassOnTopKeepsTheFilterAndTheDllAlive)
+TEST_F(Unload, SubclassOnTopKeepsTheFilterAndTheDllAlive)
 {
     ASSERT_EQ(0, Start(kAllLocked));
     HWND main = HostWindow(kHostMain);
@@ -59,13 +58,42 @@ TEST_F(PinnedUnload, SubclassOnTopKeepsTheFilterAndTheDllAlive)
     EXPECT_STREQ(L"Winamp 5.9", title);
     Stop();
     EXPECT_EQ((LONG_PTR)SubclassOnTop, GetWindowLongPtrA(main, GWLP_WNDPROC));
-    EXPECT_NE(nullptr, GetModuleHandleA("gen_tavrin.dll")) << "unloaded under a live filter";
+    EXPECT_NE(nullptr, LoadedCopy()) << "unloaded under a live filter";
     // The other windows had nothing on top and are their own again.
     for (HostWindowId w : {kHostEqualizer, kHostPlaylist, kHostVideo}) EXPECT_TRUE(OwnProcedure(HostWindow(w)));
     AllWindowsAnswer({HostWindow(kHostEqualizer), HostWindow(kHostPlaylist), HostWindow(kHostVideo)});
     EXPECT_EQ(kHostResult, SendMessageA(main, WM_APP, 0, 0));
     EXPECT_EQ(0, SendMessageA(main, WM_LBUTTONDOWN, 0, MAKELPARAM(100, 5)));  // still locked
     SetWindowLongPtrA(main, GWLP_WNDPROC, (LONG_PTR)g_below);
+}
+
+// The player quits the plug-in from inside a message of its main window, with
+// the filter on the stack below, and frees the library at once: the filter
+// must still be there to return into.
+const UINT kQuitNow = WM_APP + 0x51;
+bool QuitFromInside(HWND hwnd, UINT message, WPARAM, LPARAM, LRESULT* result)
+{
+    if (message != kQuitNow || hwnd != HostWindow(kHostMain)) return false;
+    QuitPlugin();
+    UnloadPlugin();
+    *result = 0x0A11;
+    return true;
+}
+
+TEST_F(Unload, QuitAndFreeFromInsideAFilteredMessage)
+{
+    ASSERT_EQ(0, Start(kAllLocked));
+    HWND main = HostWindow(kHostMain);
+    ASSERT_FALSE(OwnProcedure(main));
+    quit_ = true;  // the handler quits
+    AddHostMessageHandler(QuitFromInside);
+    EXPECT_EQ(0x0A11, SendMessageW(main, kQuitNow, 0, 0));
+    RemoveHostMessageHandler(QuitFromInside);
+    EXPECT_NE(nullptr, LoadedCopy());
+    for (HostWindowId w : {kHostMain, kHostEqualizer, kHostPlaylist, kHostVideo}) {
+        EXPECT_TRUE(OwnProcedure(HostWindow(w)));
+    }
+    AllWindowsAnswer({main});
 }
 
 }  // namespace

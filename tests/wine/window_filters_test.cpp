@@ -219,4 +219,36 @@ TEST_F(PlaylistRules, PressAfterAMenuButtonPasses)
     EXPECT_FALSE(Passes(pl, 100, 5));
 }
 
+// The column lasts exactly as long as the player keeps it. A double-click on
+// a menu button runs the button's own double-click action and leaves no
+// column open. With the player's old button behaviour ("ospb" 1 in its ini
+// file) a column closes at its own release: the next press is decided like
+// any other.
+TEST_F(PlaylistRules, TheColumnLastsAsLongAsThePlayersColumn)
+{
+    ASSERT_EQ(0, Start(kAllLocked));
+    HWND pl = HostWindow(kHostPlaylist);
+    EXPECT_TRUE(Passes(pl, 20, 95));  // ADD
+    SendMessageW(pl, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(20, 95));
+    EXPECT_FALSE(Passes(pl, 100, 5)) << "no column after a double-click";
+
+    const struct {
+        const char* ini;
+        bool nextPasses;
+    } cases[] = {
+        {"[Winamp]\r\nospb=1\r\n", false},
+        {"[Winamp]\r\nospb=0\r\n", true},
+        {"[Winamp]\r\nvolume=200\r\n", true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Reload());
+        WriteIni(std::string(c.ini) + "[gen_tavrin]\r\n");
+        g_answers.iniPath = IniPath();
+        ASSERT_EQ(0, Start(nullptr));
+        EXPECT_TRUE(Passes(pl, 20, 95)) << c.ini;
+        EXPECT_EQ(c.nextPasses, Passes(pl, 100, 5)) << c.ini;
+        EXPECT_FALSE(Passes(pl, 100, 5)) << c.ini;
+    }
+}
+
 }  // namespace

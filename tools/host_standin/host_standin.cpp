@@ -22,6 +22,7 @@ void ResetHostAnswers()
 {
     memset(&g_answers, 0, sizeof(g_answers));
     g_answers.version = kNewerHostVersion;
+    g_answers.length = 240;
     g_answers.easyMove = true;
     g_answers.equalizerDoubleSize = true;
 }
@@ -36,7 +37,7 @@ void ClearHostRecords()
 static bool IsRequest(LPARAM lParam)
 {
     switch (lParam) {
-    case 0: case 260: case 334: case 608: case 104: case 638: return true;
+    case 0: case 260: case 334: case 608: case 104: case 105: case 638: return true;
     }
     return false;
 }
@@ -54,6 +55,7 @@ static LRESULT AnswerRequest(WPARAM wParam, LPARAM request)
     case 334: return (LRESULT)g_answers.iniPath;
     case 608: return g_answers.scale;
     case 104: return g_answers.playing;
+    case 105: return wParam == 1 ? g_answers.length : kUnknownRequestAnswer;
     case 638:
         if (wParam == (WPARAM)-1) return g_answers.shadedMain;
         if (wParam == 0) return g_answers.shadedEqualizer;

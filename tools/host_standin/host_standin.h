@@ -34,6 +34,7 @@ struct HostAnswers {
     LRESULT shadedMain;
     LRESULT shadedEqualizer;
     LRESULT shadedPlaylist;
+    LRESULT length;        // request 105, wParam 1: the playing entry's seconds, -1 for a stream
     bool fakeHandles;      // answer 260 with the three handles below
     HWND equalizer;
     HWND playlist;

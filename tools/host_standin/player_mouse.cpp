@@ -38,7 +38,7 @@ enum Acts {
     kResizes,       // a grip
 };
 
-enum When { kAlways, kPlaying, kPlayingWide };
+enum When { kAlways, kPlaying, kPlayingWide, kSeekable };
 
 struct Control {
     const char* name;
@@ -55,7 +55,7 @@ struct Table {
 
 // Main window, normal mode, in the order the player tests them.
 const Control kMainNormal[] = {
-    {"Position bar", L(18), L(263), L(73), L(81), kHolds, kPlaying},
+    {"Position bar", L(18), L(263), L(73), L(81), kHolds, kSeekable},
     {"Volume", L(107), L(175), L(58), L(66), kHolds, kAlways},
     {"Balance", L(177), L(215), L(58), L(66), kHolds, kAlways},
     {"Title scroll", L(117), L(266), L(24), L(35), kHolds, kAlways},
@@ -89,7 +89,7 @@ const Control kClutterButtons[] = {
 };
 
 const Control kMainShaded[] = {
-    {"Seek", L(228), L(242), L(3), L(12), kHolds, kPlaying},
+    {"Seek", L(228), L(242), L(3), L(12), kHolds, kSeekable},
     {"Time", L(129), L(157), L(3), L(9), kOnPress, kAlways},
     {"Vis", L(78), L(116), L(4), L(11), kOnPress, kAlways},
     {"Prev", L(168), L(175), L(2), L(11), kOnPress, kAlways},
@@ -184,6 +184,12 @@ bool Playing()
     return g_answers.playing != 0;
 }
 
+// "Oldschool playlist button behavior", [Winamp] ospb in the player's ini file.
+bool OldschoolPlaylistButtons()
+{
+    return g_answers.iniPath && GetPrivateProfileIntA("Winamp", "ospb", 0, g_answers.iniPath) != 0;
+}
+
 bool Contains(const Control& c, int x, int y, int width, int height)
 {
     return Resolve(c.x0, width) <= x && x <= Resolve(c.x1, width) && Resolve(c.y0, height) <= y &&
@@ -196,6 +202,7 @@ bool Active(const Control& c, int width)
     case kAlways: return true;
     case kPlaying: return Playing();
     case kPlayingWide: return Playing() && width >= 350;
+    case kSeekable: return Playing() && g_answers.length > 0;  // a stream cannot be sought
     }
     return false;
 }
@@ -423,7 +430,13 @@ void Release(HWND hwnd, PlayerWindowKind kind, LPARAM lParam)
     }
     const Control* under = Find(PressTable(kind, at.shaded), at.x, at.y, at.width, at.height);
     if (hold == kHoldControl) {
-        if (held->acts == kOpensColumn) s.openColumn = held->name;
+        // With the old button behaviour the column closes at the release,
+        // running the row under it.
+        if (held->acts == kOpensColumn && OldschoolPlaylistButtons()) {
+            Record(kind, "column", held->name);
+        } else if (held->acts == kOpensColumn) {
+            s.openColumn = held->name;
+        }
         if ((held->acts == kArmed && armed && under == held) || (held->acts == kAnyRelease && under == held)) {
             Record(kind, "release", held->name);
         }
@@ -482,6 +495,8 @@ void DoubleClick(HWND hwnd, PlayerWindowKind kind, LPARAM lParam)
         if (at.y <= 14 && at.x <= 251) action = "Shade";
         break;
     case kPlayerPlaylist:
+        // The double-click runs its own action; an open column closes.
+        g_state[hwnd].openColumn = 0;
         action = PlaylistDoubleClick(at);
         break;
     default:
