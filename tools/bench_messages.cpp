@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host_standin.h"
+#include "skin_engine.h"
 
 static WNDPROC g_bareNext;
 
@@ -44,6 +45,77 @@ static void BestOf(const std::vector<HWND>& windows, UINT message, LPARAM lParam
             if (ns < (*best)[w]) (*best)[w] = ns;
         }
     }
+}
+
+static void PumpAll()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, 0, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+// Mouse moves over a point and its neighbour, each sent as input and taken
+// from the queue the way the player takes it, so that a mouse hook on the
+// thread sees every one.
+static double MoveRound(POINT at, int count)
+{
+    int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    double start = Now();
+    for (int i = 0; i < count; ++i) {
+        INPUT in = {};
+        in.type = INPUT_MOUSE;
+        in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        in.mi.dx = (at.x + (i & 1)) * 65536 / width + 1;
+        in.mi.dy = at.y * 65536 / height + 1;
+        SendInput(1, &in, sizeof(in));
+        PumpAll();
+    }
+    return (Now() - start) * 1e9 / count;
+}
+
+// A mouse hook that does nothing: what the system charges for any hook.
+static LRESULT CALLBACK BareMouseHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    return CallNextHookEx(0, code, wParam, lParam);
+}
+
+// A modern skin's layout: its mouse moves with the plug-in's hook on the
+// player's thread (init done), with a hook that does nothing, and with no
+// hook (after quit), in turns, each keeping its best round.
+static bool ModernLayoutBench(const char* dll)
+{
+    const int kMoves = 400, kRounds = 40;
+    if (!CreateHostWindows(false) || !StartModernSkin(kWinampModernSkin) || !LoadPlugin(dll)) return false;
+    PumpAll();
+    HWND layout = ModernLayout(kMainContainer);
+    RECT r;
+    GetWindowRect(layout, &r);
+    POINT at = {r.left + 150, r.top + 60};
+    double none = 1e30, bare = 1e30, plugin = 1e30;
+    for (int round = 0; round < kRounds; ++round) {
+        double ns = MoveRound(at, kMoves);
+        if (ns < none) none = ns;
+        HHOOK hook = SetWindowsHookExW(WH_MOUSE, BareMouseHook, NULL, GetCurrentThreadId());
+        ns = MoveRound(at, kMoves);
+        if (ns < bare) bare = ns;
+        UnhookWindowsHookEx(hook);
+        if (InitPlugin() != 0) return false;
+        ns = MoveRound(at, kMoves);
+        if (ns < plugin) plugin = ns;
+        QuitPlugin();
+    }
+    printf("mouse moves over a modern layout, sent as input and taken from the queue\n");
+    printf("(%d a round, best of %d rounds)\n", kMoves, kRounds);
+    printf("  no hook                           %8.1f ns\n", none);
+    printf("  a hook that does nothing          %8.1f ns   ratio to none %.3f\n", bare, bare / none);
+    printf("  the plug-in's hook                %8.1f ns   ratio to none %.3f, to the empty hook %.3f\n", plugin,
+           plugin / none, plugin / bare);
+    UnloadPlugin();
+    ResetModernSkin();
+    DestroyHostWindows();
+    return true;
 }
 
 int main(int argc, char** argv)
@@ -85,5 +157,12 @@ int main(int argc, char** argv)
     for (HWND f : frames) DestroyWindow(f);
     DestroyHostWindows();
     UnloadPlugin();
+
+    ResetHostAnswers();
+    ClearHostRecords();
+    if (!ModernLayoutBench(dll)) {
+        fprintf(stderr, "cannot start %s with a modern skin in the host stand-in\n", dll);
+        return 2;
+    }
     return 0;
 }
