@@ -118,6 +118,7 @@ protected:
         EXPECT_EQ(Strings(), g_engineFaults) << "calls the player would not survive";
         if (menus_) StopPlayerMenus();
         ResetModernSkin();
+        for (HWND frame : frames_) DestroyWindow(frame);
         PluginTest::TearDown();
     }
 
@@ -158,7 +159,18 @@ protected:
         return o;
     }
 
+    // A plug-in's frame shown after init, hosted in a container of its own;
+    // closing it only hides it, the test's end destroys it.
+    HWND OpenFrame(const char* title)
+    {
+        HWND frame = OpenModernFrame(title);
+        if (frame) frames_.push_back(frame);
+        PumpMessages(50);
+        return frame;
+    }
+
     bool menus_ = false;  // the player's menus started too
+    std::vector<HWND> frames_;
 
     static POINT TopLeft(HWND hwnd)
     {
@@ -360,9 +372,8 @@ TEST_F(ModernLocks, APressSeenTwiceIsOnePress)
 TEST_F(ModernLocks, AContainerOpenedAfterInitIsLockedAtTheFirstPress)
 {
     ASSERT_EQ(0, StartIn(kWinampModernSkin, "00001000"));
-    HWND frame = OpenModernFrame("Later");
+    HWND frame = OpenFrame("Later");
     ASSERT_TRUE(frame != nullptr);
-    PumpMessages(50);
     HWND layout = ModernLayout(kFrameContainer);
     ASSERT_TRUE(layout != nullptr);
     ModernSwitches own = ModernLayoutSwitches(layout);
@@ -371,13 +382,11 @@ TEST_F(ModernLocks, AContainerOpenedAfterInitIsLockedAtTheFirstPress)
     // Closed, its objects die; the next one opened is locked as well.
     CloseModernFrame(frame);
     PumpMessages(50);
-    frame = OpenModernFrame("Again");
-    PumpMessages(50);
+    OpenFrame("Again");
     layout = ModernLayout(kFrameContainer);
     EXPECT_EQ(kStill, Gesture(layout, kModernTitle, kDragBy));
     Stop();
     EXPECT_EQ(own, ModernLayoutSwitches(layout));
-    CloseModernFrame(frame);
 }
 
 TEST_F(ModernLocks, EveryLayoutOfANewSkinIsLockedAtTheFirstPress)
@@ -570,12 +579,9 @@ TEST_F(ModernLocks, LocksTurnedOnInTheDialogHoldOnLayoutsOpenedLater)
         ClickBox(dialog, IDC_GEN_MOVE);
         ClickBox(dialog, IDOK);
     });
-    HWND frame = OpenModernFrame("Later");
-    PumpMessages(50);
+    OpenFrame("Later");
     EXPECT_EQ(kStill, Gesture(ModernLayout(kFrameContainer), kModernTitle, kDragBy));
     EXPECT_EQ(kMoves, Gesture(Layout(kMainNormal), kModernTitle, kDragBy));
-    Stop();
-    CloseModernFrame(frame);
 }
 
 // Quit gives every layout its own four values back: the skin's, the ones its
