@@ -7,7 +7,14 @@
 // close). Keys, on any of its windows: C opens the plug-in's dialog, P
 // toggles playing, E toggles easy move, Escape quits.
 //
-//   host_standin.exe [--ini FILE] [--old-host] [--ansi] [--picture FILE.bmp] [path\to\gen_tavrin.dll]
+//   host_standin.exe [--ini FILE] [--old-host] [--ansi] [--modern | --bento] [--picture FILE.bmp]
+//                    [path\to\gen_tavrin.dll]
+//
+// --modern loads a modern skin (main, playlist and library layouts) and
+// --bento the one-window skin: the skin engine's layouts show their objects
+// outlined and labelled (blue: they move the layout, amber: buttons and
+// resizers). Keys then: S switches skin (classic, modern, bento), F opens a
+// frame in a container of its own, G closes it.
 //
 // --ansi makes ANSI windows, as players before 5.x did; --picture saves what
 // the screen shows after a moment as a BMP and quits.
@@ -15,15 +22,40 @@
 #include <string.h>
 
 #include "host_standin.h"
+#include "skin_engine.h"
 
 static void RedrawAll()
 {
     for (int i = 0; i < kHostWindowCount; ++i) InvalidateRect(HostWindow((HostWindowId)i), 0, TRUE);
 }
 
+static HWND g_frame;
+
+static void NextSkin()
+{
+    static const ModernSkin kOrder[] = {kClassicSkin, kWinampModernSkin, kBentoSkin};
+    static const char* const kNames[] = {"classic", "modern", "bento"};
+    int next = ((int)CurrentModernSkin() + 1) % 3;
+    SwitchModernSkin(kOrder[next]);
+    printf("skin: %s\n", kNames[next]);
+}
+
 // Keys go to whichever of the windows has the focus.
 static bool HandleKey(WPARAM key)
 {
+    if (ModernSkinStarted()) {
+        switch (key) {
+        case 'S': NextSkin(); return true;
+        case 'F':
+            if (!g_frame) g_frame = OpenModernFrame("A plug-in's frame");
+            return true;
+        case 'G':
+            if (g_frame) CloseModernFrame(g_frame);
+            if (g_frame) DestroyWindow(g_frame);
+            g_frame = 0;
+            return true;
+        }
+    }
     switch (key) {
     case 'C': ConfigPlugin(); return true;
     case 'P':
@@ -44,6 +76,8 @@ int main(int argc, char** argv)
 {
     const char* dll = "gen_tavrin.dll";
     const char* picture = 0;
+    bool modern = false;
+    ModernSkin skin = kWinampModernSkin;
     static char ini[MAX_PATH];
     ResetHostAnswers();
     // The settings go to the temporary folder unless a file is named.
@@ -55,6 +89,8 @@ int main(int argc, char** argv)
         else if (!strcmp(argv[i], "--old-host")) g_answers.version = 0x2900;
         else if (!strcmp(argv[i], "--ansi")) g_hostUnicode = false;
         else if (!strcmp(argv[i], "--picture") && i + 1 < argc) picture = argv[++i];
+        else if (!strcmp(argv[i], "--modern")) modern = true;
+        else if (!strcmp(argv[i], "--bento")) modern = true, skin = kBentoSkin;
         else dll = argv[i];
     }
     g_answers.iniPath = ini;
@@ -63,6 +99,8 @@ int main(int argc, char** argv)
     HWND main = HostWindow(kHostMain);
     // The player puts the song's title on its main window, in any script.
     SetWindowTextW(main, L"1. \x5149\x306E\x901F\x3055 - \x0395\x03BB\x03BB\x03B7\x03BD\x03B9\x03BA\x03AC - Winamp");
+    // The skin engine loads before the other plug-ins.
+    if (modern && !StartModernSkin(skin)) return 2;
     if (!LoadPlugin(dll)) {
         fprintf(stderr, "cannot load %s\n", dll);
         return 2;
@@ -71,12 +109,15 @@ int main(int argc, char** argv)
         fprintf(stderr, "the plug-in refused this host\n");
         return 1;
     }
-    CreateGenFrame("Winamp Gen", "Winamp Library", 420, 352, 275, 116, true);
-    SendMessageA(main, WM_USER, 0, 503);
+    if (!modern) {
+        CreateGenFrame("Winamp Gen", "Winamp Library", 420, 352, 275, 116, true);
+        SendMessageA(main, WM_USER, 0, 503);
+    }
     printf("gen_tavrin loaded from %s, settings in %s\n", dll, ini);
     printf("%s windows; keys: C dialog, P playing, E easy move, Escape quit\n", g_hostUnicode ? "Unicode" : "ANSI");
+    if (modern) printf("modern skin; keys: S switch skin, F open a frame, G close it\n");
     fflush(stdout);
-    SetForegroundWindow(main);
+    SetForegroundWindow(modern ? ModernLayout(kMainContainer) : main);
     if (picture) SetTimer(0, 0, 1500, 0);
     size_t printed = 0;
     MSG msg;
@@ -97,6 +138,7 @@ int main(int argc, char** argv)
         }
     }
     QuitPlugin();
+    ResetModernSkin();
     DestroyHostWindows();
     UnloadPlugin();
     return 0;

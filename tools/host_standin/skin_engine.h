@@ -1,0 +1,135 @@
+// The player's modern-skin engine, as the stand-in plays it: engine objects
+// reached from request 3025, "BaseWindow_RootWnd" layouts that drag, resize,
+// scale and carry their docked neighbours, the classic playlist and library
+// frame hosted inside layouts, skin switches, and a record of every call the
+// real engine would not survive. Start it after CreateHostWindows and before
+// the plug-in's init; reset it before DestroyHostWindows. Without
+// StartModernSkin the stand-in is the classic player, unchanged.
+#ifndef TAVRIN_TOOLS_HOST_STANDIN_SKIN_ENGINE_H
+#define TAVRIN_TOOLS_HOST_STANDIN_SKIN_ENGINE_H
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+enum ModernSkin {
+    kClassicSkin,        // the classic windows; the engine's factory stays NULL until a modern skin loads
+    kWinampModernSkin,   // main (normal, shade), playlist and library containers
+    kBentoSkin,          // one main layout that hosts the playlist and the library itself
+};
+
+enum ModernContainer {
+    kMainContainer,
+    kPlaylistContainer,  // dynamic: opened when the playlist shows (Winamp Modern only)
+    kLibraryContainer,   // dynamic: opened when the library frame shows (Winamp Modern only)
+    kFrameContainer,     // dynamic: a frame shown later (OpenModernFrame), one container a frame
+};
+
+// Engine message numbers and requests, as the player knows them.
+const LPARAM kRequestEngineService = 3025;
+const LPARAM kRequestIsMainLayout = 2004;
+const LPARAM kRequestLayoutContent = 2005;
+const LPARAM kRequestSkinChanged = 3018;
+const LPARAM kAnnounceShow = 600;
+const LPARAM kAnnounceHide = 601;
+const WORD kCommandSwitchSkin = 40291;
+
+// {ABB8FBC7-6255-4D41-ACAB-D3D61DDD74EE}
+const GUID kWindowServiceGuid = {0xABB8FBC7, 0x6255, 0x4D41, {0xAC, 0xAB, 0xD3, 0xD6, 0x1D, 0xDD, 0x74, 0xEE}};
+// {60906D4E-537E-482E-B004-CC9461885672}
+const GUID kLayoutGuid = {0x60906D4E, 0x537E, 0x482E, {0xB0, 0x04, 0xCC, 0x94, 0x61, 0x88, 0x56, 0x72}};
+// {FB508805-53D0-4F74-A62D-A1A8EF2B242C}
+const GUID kXmlObjectGuid = {0xFB508805, 0x53D0, 0x4F74, {0xA6, 0x2D, 0xA1, 0xA8, 0xEF, 0x2B, 0x24, 0x2C}};
+
+// Calls that would crash the player, or reach a skin's scripts, or come from
+// another thread than the layouts' one, as text such as
+// "crash: 542 unknown name foo" or "fault: 540 unknown name foo". Tests
+// expect it empty after a well-behaved session.
+extern std::vector<std::string> g_engineFaults;
+
+// Every call made on an engine object: which object ("service", "factory",
+// "window service", "engine window", "gui object", "script object",
+// "xml object") and the message.
+struct EngineCall {
+    std::string object;
+    int msg;
+};
+extern std::vector<EngineCall> g_engineCalls;
+
+// A layout's live switches, read directly (no engine call, nothing recorded).
+struct ModernSwitches {
+    int mover;
+    int resizable;
+    int scalable;
+    int nodock;
+    bool operator==(const ModernSwitches& o) const
+    {
+        return mover == o.mover && resizable == o.resizable && scalable == o.scalable && nodock == o.nodock;
+    }
+};
+
+// Modern mode on, with this skin loaded. hasService false plays an older
+// player: request 3025 is not answered (the player's 1). Builds the static
+// layouts and opens the playlist and the library frame as the player does
+// at start-up (both announced with 600 and hosted then).
+bool StartModernSkin(ModernSkin skin, bool hasService = true);
+// Modern mode off: classic windows unhosted and back as they were, every
+// layout and frame of the engine destroyed, every engine object dead, the
+// message handler removed. Call before DestroyHostWindows.
+void ResetModernSkin();
+bool ModernSkinStarted();
+ModernSkin CurrentModernSkin();
+
+// A container's layout ("normal", "shade"), shown or not; 0 when none. For
+// kFrameContainer, the layout of the frame container opened last.
+HWND ModernLayout(ModernContainer container, const char* layout = "normal");
+// The host child windows of a layout, in order (Bento: playlist, library).
+std::vector<HWND> ModernHosts(HWND layout);
+HWND ModernLibraryFrame();
+ModernSwitches ModernLayoutSwitches(HWND layout);
+// What the skin says, as its own scripts would set it (no engine call).
+void SetModernLayoutSwitches(HWND layout, const ModernSwitches& switches);
+// The skin's "lockto": a locked layout neither moves nor resizes from a press.
+void SetModernLayoutLocked(HWND layout, bool locked);
+// The scale factor in percent (100 until a scale).
+int ModernLayoutScale(HWND layout);
+// From now on the layout's objects know none of the names: its xml object
+// answers -1 for them (as on older players).
+void ForgetModernLayoutNames(HWND layout);
+// Shows another layout of the layout's container in its place, as a
+// double-click on its title does.
+void ShowModernLayout(ModernContainer container, const char* layout);
+
+// A new "Winamp Gen" frame created hidden and shown: announced with 600, then
+// hosted in a new dynamic container of its own (a plug-in's frame opened
+// later). Closing hides it (601): the container and its objects die. The
+// reset destroys the frames made here.
+HWND OpenModernFrame(const char* title);
+void CloseModernFrame(HWND frame);
+
+// WM_COMMAND 40291 to the main window with this skin chosen: the containers
+// die and the new skin's static layouts exist when it returns; request 3018
+// is posted first, the dynamic layouts and hosts come from a posted message
+// (pump to see them).
+void SwitchModernSkin(ModernSkin skin);
+
+// A new window handle for the layout's engine objects (docked as a
+// toolbar); the old window stays, hidden. Returns the new handle.
+HWND RecreateModernLayout(HWND layout);
+
+// A popup menu of the engine's class: a top-level popup that is no layout.
+HWND OpenModernMenu();
+void CloseModernMenu(HWND menu);
+
+// A real left-button gesture with SendInput: a right click at the press
+// point first (so that no press pairs with an earlier one), an optional
+// first click (a double-click), the press, steps pointer moves to the
+// release point, the release. The input is sent from another thread while
+// this one pumps, so that a modal loop inside a press handler sees it all.
+void PlayMouseGesture(POINT press, POINT release, bool doubleClick = false, int steps = 5);
+
+// Paints a layout's objects outlined and labelled (for a person trying it).
+void PaintModernLayout(HWND layout, HDC dc);
+
+#endif

@@ -1,0 +1,143 @@
+// Inside the stand-in's skin engine: its objects, its windows (layouts, host
+// children, menus) and its containers, shared by skin_engine.cpp (objects,
+// containers, hosting, requests) and skin_layouts.cpp (the windows and the
+// mouse).
+#ifndef TAVRIN_TOOLS_HOST_STANDIN_SKIN_LAYOUTS_H
+#define TAVRIN_TOOLS_HOST_STANDIN_SKIN_LAYOUTS_H
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "skin_engine.h"
+
+enum ObjectKind { kService, kFactory, kWindowService, kEngineWindow, kGuiObject, kScriptObject, kXmlObject };
+
+struct SkinNode;
+
+// One engine object. dispatch is its first virtual member and it has no
+// virtual destructor, so that on i686 the table's entry 0 is the player's
+// 32-bit member function (self in ECX, callee pops). Never deleted.
+class EngineObject {
+public:
+    EngineObject(ObjectKind k, SkinNode* n);
+    virtual int dispatch(int msg, void* retval, void** params, int nparams);
+
+    ObjectKind kind;
+    bool dead;
+    SkinNode* node;  // the window it belongs to; 0 for the service, factory and window service
+};
+
+// The names a layout's GUI object knows, in the xml object's index order.
+const int kNameCount = 4;
+extern const wchar_t* const kSkinNames[kNameCount];  // resizable, scalable, nodock, move
+
+// A bound in skin pixels from the left or top edge, or back from the width
+// or height.
+struct Bound {
+    int value;
+    bool fromEnd;
+};
+
+enum Role {
+    kTitle,    // mover on; a double-click shows the container's other layout
+    kLayer,    // a plain picture layer: mover on
+    kButton,   // mover off; acts on a release after its own press
+    kCorner,   // resizer and scaler
+    kLeftEdge,
+    kTopEdge,
+    kRightEdge,
+    kBottomEdge,
+};
+
+// A drawn object, inclusive bounds.
+struct DrawnObject {
+    const char* name;
+    Bound x0, x1, y0, y1;
+    Role role;
+};
+
+// Where a host child sits: left and top inclusive, right and bottom exclusive.
+struct HostPlace {
+    Bound x0, y0, x1, y1;
+};
+
+struct LayoutSpec {
+    const char* container;  // as actions name it: "main", "pl", "library", "frame"
+    const char* name;       // "normal", "shade"
+    const wchar_t* title;
+    int x, y, width, height;
+    const DrawnObject* objects;
+    int objectCount;
+    const HostPlace* hosts;
+    int hostCount;
+    const wchar_t* texts[kNameCount];  // what the skin sets; 0: never set
+};
+
+struct HostedWindow {
+    RECT offsets;  // l, t, r, b
+    LONG_PTR style;
+    RECT rect;
+    HWND parent;
+};
+
+struct Container;
+
+enum NodeKind { kLayoutNode, kHostNode, kMenuNode };
+
+// A window of the engine with its engine window, GUI, script and xml objects.
+struct SkinNode {
+    explicit SkinNode(NodeKind k);
+
+    NodeKind kind;
+    HWND hwnd;
+    SkinNode* layout;  // the top-level popup that holds it (itself for layouts and menus)
+    EngineObject window, gui, script, xml;
+    bool dead;
+    // The GUI object's switches and the texts last set.
+    int mover, resizable, scalable, nodock;
+    bool knowsNames;
+    bool textSet[kNameCount];
+    std::wstring text[kNameCount];
+    // Layouts.
+    const LayoutSpec* spec;
+    Container* container;
+    bool locked;  // "lockto"
+    int scale;    // percent
+    std::vector<SkinNode*> hosts;
+    std::vector<HWND> oldWindows;  // earlier handles, kept hidden
+    // Host children.
+    int hostIndex;
+    HWND hosted;
+    HostedWindow saved;
+};
+
+struct Container {
+    ModernContainer id;
+    std::vector<SkinNode*> layouts;
+    SkinNode* shown;
+    HWND frame;  // the library or frame it shows
+};
+
+extern std::vector<SkinNode*> g_nodes;  // live ones
+extern std::vector<Container*> g_containers;
+extern int g_reparenting;  // shows and hides now are the engine's, not announced
+
+void EngineFault(const char* format, ...);
+SkinNode* NewNode(NodeKind kind);
+void KillNode(SkinNode* n);
+SkinNode* FindNode(HWND hwnd);
+void SetSkinText(SkinNode* n, int index, const wchar_t* value);
+void PlaceHosted(SkinNode* host);
+
+// skin_layouts.cpp
+bool RegisterLayoutClass();
+std::vector<const LayoutSpec*> LayoutSpecs(ModernSkin skin, ModernContainer container);
+SkinNode* CreateLayout(Container* c, const LayoutSpec* spec, POINT at);
+void ShowOtherLayout(SkinNode* from, SkinNode* to);
+void ForgetPressesOn(Container* c);
+void ResetLayoutMouse();
+void CloseAllMenus();
+
+#endif
