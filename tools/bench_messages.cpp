@@ -1,11 +1,18 @@
 // Times messages through the plug-in's filters inside the host stand-in,
 // against a bare forwarding subclass, and prints the ratios.
 //   bench_messages [path\to\gen_tavrin.dll]
+//   bench_messages --modern [path\to\gen_tavrin.dll]
+// With --modern: the pointer's moves over a modern skin's window, with the
+// plug-in's press hook in place (locks held) against the same without it
+// (locks suspended from the player's menu item).
 #include <stdio.h>
+#include <string.h>
 
 #include <vector>
 
 #include "host_standin.h"
+#include "player_menus.h"
+#include "skin_engine.h"
 
 static WNDPROC g_bareNext;
 
@@ -46,8 +53,75 @@ static void BestOf(const std::vector<HWND>& windows, UINT message, LPARAM lParam
     }
 }
 
+static void Pump()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, 0, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+}
+
+// Real pointer moves back and forth by a few pixels, each taken from the
+// queue (where the hook sees it) and handled by the window; ns a move.
+static double TimeMoves(int count)
+{
+    double start = Now();
+    for (int i = 0; i < count; ++i) {
+        INPUT in = {};
+        in.type = INPUT_MOUSE;
+        in.mi.dwFlags = MOUSEEVENTF_MOVE;
+        in.mi.dx = (i & 1) ? 3 : -3;
+        SendInput(1, &in, sizeof(in));
+        Pump();
+    }
+    Pump();
+    return (Now() - start) * 1e9 / count;
+}
+
+static int ModernBench(const char* dll)
+{
+    const int kMoves = 3000;
+    ResetHostAnswers();
+    if (!CreateHostWindows(true) || !StartPlayerMenus() || !StartModernSkin(kWinampModernSkin) || !LoadPlugin(dll) ||
+        InitPlugin() != 0) {
+        fprintf(stderr, "cannot start %s in the host stand-in's modern skin\n", dll);
+        return 2;
+    }
+    HWND layout = ModernLayout(kMainContainer);
+    RECT r;
+    GetWindowRect(layout, &r);
+    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    Pump();
+    // Suspended and resumed in turn (S H H S, H S S H, ...), so that neither
+    // always comes first; each keeps its best round.
+    double best[2] = {1e30, 1e30};  // [0] suspended, [1] held
+    bool held = true;
+    for (int turn = 0; turn < 30; ++turn) {
+        if (turn % 4 != 2) {
+            SendMessageW(HostWindow(kHostMain), WM_COMMAND, kFirstReservedId, 0);
+            held = !held;
+        }
+        Sleep(20);
+        Pump();
+        double ns = TimeMoves(kMoves);
+        if (ns < best[held]) best[held] = ns;
+        g_messages.clear();
+        g_requests.clear();
+        g_actions.clear();
+    }
+    printf("pointer moves over a modern skin's main window (%d moves a round, best round of each;\n", kMoves);
+    printf("each move is sent with SendInput, taken from the queue and handled)\n");
+    printf("  locks suspended, no hook          %8.1f ns\n", best[0]);
+    printf("  locks held, press hook in place   %8.1f ns   ratio %.3f\n", best[1], best[1] / best[0]);
+    QuitPlugin();
+    StopPlayerMenus();
+    ResetModernSkin();
+    DestroyHostWindows();
+    UnloadPlugin();
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc > 1 && !strcmp(argv[1], "--modern")) return ModernBench(argc > 2 ? argv[2] : "gen_tavrin.dll");
     const char* dll = argc > 1 ? argv[1] : "gen_tavrin.dll";
     const int kMessages = 200000;
     ResetHostAnswers();
