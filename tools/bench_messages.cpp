@@ -1,11 +1,17 @@
 // Times messages through the plug-in's filters inside the host stand-in,
 // against a bare forwarding subclass, and prints the ratios.
 //   bench_messages [path\to\gen_tavrin.dll]
+//   bench_messages --modern [path\to\gen_tavrin.dll]
+// With --modern: the pointer's moves over a modern skin's window, with the
+// plug-in's press hook in place (locks held) against the same without it
+// (locks suspended from the player's menu item).
 #include <stdio.h>
+#include <string.h>
 
 #include <vector>
 
 #include "host_standin.h"
+#include "player_menus.h"
 #include "skin_engine.h"
 
 static WNDPROC g_bareNext;
@@ -47,79 +53,75 @@ static void BestOf(const std::vector<HWND>& windows, UINT message, LPARAM lParam
     }
 }
 
-static void PumpAll()
+static void Pump()
 {
     MSG msg;
-    while (PeekMessageW(&msg, 0, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
+    while (PeekMessageW(&msg, 0, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
 }
 
-// Mouse moves over a point and its neighbour, each sent as input and taken
-// from the queue the way the player takes it, so that a mouse hook on the
-// thread sees every one.
-static double MoveRound(POINT at, int count)
+// Real pointer moves back and forth by a few pixels, each taken from the
+// queue (where the hook sees it) and handled by the window; ns a move.
+static double TimeMoves(int count)
 {
-    int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
     double start = Now();
     for (int i = 0; i < count; ++i) {
         INPUT in = {};
         in.type = INPUT_MOUSE;
-        in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        in.mi.dx = (at.x + (i & 1)) * 65536 / width + 1;
-        in.mi.dy = at.y * 65536 / height + 1;
+        in.mi.dwFlags = MOUSEEVENTF_MOVE;
+        in.mi.dx = (i & 1) ? 3 : -3;
         SendInput(1, &in, sizeof(in));
-        PumpAll();
+        Pump();
     }
+    Pump();
     return (Now() - start) * 1e9 / count;
 }
 
-// A mouse hook that does nothing: what the system charges for any hook.
-static LRESULT CALLBACK BareMouseHook(int code, WPARAM wParam, LPARAM lParam)
+static int ModernBench(const char* dll)
 {
-    return CallNextHookEx(0, code, wParam, lParam);
-}
-
-// A modern skin's layout: its mouse moves with the plug-in's hook on the
-// player's thread (init done), with a hook that does nothing, and with no
-// hook (after quit), in turns, each keeping its best round.
-static bool ModernLayoutBench(const char* dll)
-{
-    const int kMoves = 400, kRounds = 40;
-    if (!CreateHostWindows(false) || !StartModernSkin(kWinampModernSkin) || !LoadPlugin(dll)) return false;
-    PumpAll();
+    const int kMoves = 3000;
+    ResetHostAnswers();
+    if (!CreateHostWindows(true) || !StartPlayerMenus() || !StartModernSkin(kWinampModernSkin) || !LoadPlugin(dll) ||
+        InitPlugin() != 0) {
+        fprintf(stderr, "cannot start %s in the host stand-in's modern skin\n", dll);
+        return 2;
+    }
     HWND layout = ModernLayout(kMainContainer);
     RECT r;
     GetWindowRect(layout, &r);
-    POINT at = {r.left + 150, r.top + 60};
-    double none = 1e30, bare = 1e30, plugin = 1e30;
-    for (int round = 0; round < kRounds; ++round) {
-        double ns = MoveRound(at, kMoves);
-        if (ns < none) none = ns;
-        HHOOK hook = SetWindowsHookExW(WH_MOUSE, BareMouseHook, NULL, GetCurrentThreadId());
-        ns = MoveRound(at, kMoves);
-        if (ns < bare) bare = ns;
-        UnhookWindowsHookEx(hook);
-        if (InitPlugin() != 0) return false;
-        ns = MoveRound(at, kMoves);
-        if (ns < plugin) plugin = ns;
-        QuitPlugin();
+    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    Pump();
+    // Suspended and resumed in turn (S H H S, H S S H, ...), so that neither
+    // always comes first; each keeps its best round.
+    double best[2] = {1e30, 1e30};  // [0] suspended, [1] held
+    bool held = true;
+    for (int turn = 0; turn < 30; ++turn) {
+        if (turn % 4 != 2) {
+            SendMessageW(HostWindow(kHostMain), WM_COMMAND, kFirstReservedId, 0);
+            held = !held;
+        }
+        Sleep(20);
+        Pump();
+        double ns = TimeMoves(kMoves);
+        if (ns < best[held]) best[held] = ns;
+        g_messages.clear();
+        g_requests.clear();
+        g_actions.clear();
     }
-    printf("mouse moves over a modern layout, sent as input and taken from the queue\n");
-    printf("(%d a round, best of %d rounds)\n", kMoves, kRounds);
-    printf("  no hook                           %8.1f ns\n", none);
-    printf("  a hook that does nothing          %8.1f ns   ratio to none %.3f\n", bare, bare / none);
-    printf("  the plug-in's hook                %8.1f ns   ratio to none %.3f, to the empty hook %.3f\n", plugin,
-           plugin / none, plugin / bare);
-    UnloadPlugin();
+    printf("pointer moves over a modern skin's main window (%d moves a round, best round of each;\n", kMoves);
+    printf("each move is sent with SendInput, taken from the queue and handled)\n");
+    printf("  locks suspended, no hook          %8.1f ns\n", best[0]);
+    printf("  locks held, press hook in place   %8.1f ns   ratio %.3f\n", best[1], best[1] / best[0]);
+    QuitPlugin();
+    StopPlayerMenus();
     ResetModernSkin();
     DestroyHostWindows();
-    return true;
+    UnloadPlugin();
+    return 0;
 }
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && !strcmp(argv[1], "--modern")) return ModernBench(argc > 2 ? argv[2] : "gen_tavrin.dll");
     const char* dll = argc > 1 ? argv[1] : "gen_tavrin.dll";
     const int kMessages = 200000;
     ResetHostAnswers();
@@ -157,12 +159,5 @@ int main(int argc, char** argv)
     for (HWND f : frames) DestroyWindow(f);
     DestroyHostWindows();
     UnloadPlugin();
-
-    ResetHostAnswers();
-    ClearHostRecords();
-    if (!ModernLayoutBench(dll)) {
-        fprintf(stderr, "cannot start %s with a modern skin in the host stand-in\n", dll);
-        return 2;
-    }
     return 0;
 }

@@ -118,7 +118,6 @@ protected:
         EXPECT_EQ(Strings(), g_engineFaults) << "calls the player would not survive";
         if (menus_) StopPlayerMenus();
         ResetModernSkin();
-        for (HWND frame : frames_) DestroyWindow(frame);
         PluginTest::TearDown();
     }
 
@@ -159,18 +158,16 @@ protected:
         return o;
     }
 
-    // A plug-in's frame shown after init, hosted in a container of its own;
-    // closing it only hides it, the test's end destroys it.
-    HWND OpenFrame(const char* title)
+    // A plug-in's frame shown after init, hosted in a container of its own
+    // (the engine's reset destroys it).
+    static HWND OpenFrame(const char* title)
     {
         HWND frame = OpenModernFrame(title);
-        if (frame) frames_.push_back(frame);
         PumpMessages(50);
         return frame;
     }
 
     bool menus_ = false;  // the player's menus started too
-    std::vector<HWND> frames_;
 
     static POINT TopLeft(HWND hwnd)
     {

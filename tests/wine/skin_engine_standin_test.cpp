@@ -600,24 +600,29 @@ TEST_F(SkinEngine, TitleDragsFollowTheSwitchesReadAtThePress)
     }
 }
 
-// Switches changed after the press do not stop a move under way.
+// Switches changed after the press do not stop a move under way: here they
+// change when the first move with the button down is taken from the queue.
+HHOOK g_lateHook;
+
+LRESULT CALLBACK LockOnFirstMove(int code, WPARAM wParam, LPARAM lParam)
+{
+    const MSG* m = (const MSG*)lParam;
+    if (code == HC_ACTION && wParam == PM_REMOVE && m->message == WM_MOUSEMOVE && (m->wParam & MK_LBUTTON) &&
+        g_actions == Strings{"modern pl drag"}) {
+        SetModernLayoutSwitches(ModernLayout(kPlaylistContainer), ModernSwitches{0, 0, 0, 1});
+    }
+    return CallNextHookEx(g_lateHook, code, wParam, lParam);
+}
+
 TEST_F(SkinEngine, MoveIsLatchedAtThePress)
 {
     HWND playlist = ModernLayout(kPlaylistContainer);
     RECT before = Rect(playlist);
-    POINT from = kWindowTitle;
-    ClientToScreen(playlist, &from);
-    struct Late {
-        static void CALLBACK Lock(HWND, UINT, UINT_PTR, DWORD)
-        {
-            HWND pl = ModernLayout(kPlaylistContainer);
-            SetModernLayoutSwitches(pl, ModernSwitches{0, 0, 0, 1});
-        }
-    };
-    // The timer fires while the gesture's moves are under way.
-    UINT_PTR timer = SetTimer(nullptr, 0, 200, Late::Lock);
-    PlayMouseGesture(from, POINT{from.x + 50, from.y + 30}, false, 8);
-    KillTimer(nullptr, timer);
+    ClearHostRecords();
+    g_lateHook = SetWindowsHookExW(WH_GETMESSAGE, LockOnFirstMove, nullptr, GetCurrentThreadId());
+    ASSERT_TRUE(g_lateHook != nullptr);
+    Drag(playlist, kWindowTitle, 50, 30);
+    UnhookWindowsHookEx(g_lateHook);
     EXPECT_EQ((ModernSwitches{0, 0, 0, 1}), ModernLayoutSwitches(playlist));
     EXPECT_TRUE(At(Shifted(before, 50, 30), Rect(playlist)));
 }

@@ -333,6 +333,9 @@ void Press(HWND hwnd, PlayerWindowKind kind, LPARAM lParam)
         }
         return;
     }
+    // A window hosted inside a modern skin's window (it has a parent) never
+    // drags itself: its host moves it.
+    if (GetAncestor(hwnd, GA_PARENT) != GetDesktopWindow()) return;
     if (g_answers.easyMove || at.y <= 13) {
         Record(kind, "drag", 0);
         s.hold = kHoldDrag;

@@ -31,7 +31,9 @@ static std::vector<EngineObject*> g_allWindows;  // every engine window ever mad
 static HWND g_queue;                           // posts the engine's later work to itself
 static HWND g_library;
 static bool g_playlistOpen, g_libraryOpen;
+static bool g_videoOpen;  // the classic video window was showing when the engine hid it
 static std::vector<HWND> g_openFrames;        // frames shown later, open
+static std::vector<HWND> g_madeFrames;        // frames OpenModernFrame made, destroyed at the reset
 static RECT g_mainRect;                        // the classic main window before the engine hid it
 static LONG_PTR g_mainExStyle;
 static bool g_classicHidden;
@@ -525,6 +527,9 @@ static void HideClassicWindows()
     SetLayeredWindowAttributes(main, 0, 0, LWA_ALPHA);
     SetWindowPos(main, 0, g_mainRect.left, -30000, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(HostWindow(kHostEqualizer), SW_HIDE);
+    // This stand-in does not host the video window: it waits, hidden.
+    g_videoOpen = g_videoOpen || IsWindowVisible(HostWindow(kHostVideo));
+    ShowWindow(HostWindow(kHostVideo), SW_HIDE);
     ++g_reparenting;
     ShowWindow(HostWindow(kHostPlaylist), SW_HIDE);
     if (g_library) ShowWindow(g_library, SW_HIDE);
@@ -546,6 +551,8 @@ static void ShowClassicWindows()
     RestoreMainWindow();
     ShowWindow(HostWindow(kHostMain), SW_SHOWNA);
     ShowWindow(HostWindow(kHostEqualizer), SW_SHOWNA);
+    if (g_videoOpen) ShowWindow(HostWindow(kHostVideo), SW_SHOWNA);
+    g_videoOpen = false;
     ++g_reparenting;
     if (g_playlistOpen) ShowWindow(HostWindow(kHostPlaylist), SW_SHOWNA);
     if (g_library && g_libraryOpen) ShowWindow(g_library, SW_SHOWNA);
@@ -757,10 +764,13 @@ void ResetModernSkin()
     CloseAllContainers();
     CloseAllMenus();
     if (g_library) DestroyWindow(g_library);
-    for (HWND frame : g_openFrames) DestroyWindow(frame);
+    for (HWND frame : g_madeFrames) {
+        if (IsWindow(frame)) DestroyWindow(frame);
+    }
     --g_reparenting;
     g_library = 0;
     g_openFrames.clear();
+    g_madeFrames.clear();
     RestoreMainWindow();
     RemoveHostMessageHandler(EngineMessages);
     if (g_queue) DestroyWindow(g_queue);
@@ -769,7 +779,8 @@ void ResetModernSkin()
         if (o) o->dead = true;
     }
     g_service = g_factory = g_windowService = 0;
-    g_playlistOpen = g_libraryOpen = false;
+    if (g_videoOpen) ShowWindow(HostWindow(kHostVideo), SW_SHOWNA);
+    g_playlistOpen = g_libraryOpen = g_videoOpen = false;
     g_started = false;
     g_skin = g_nextSkin = kClassicSkin;
 }
@@ -859,7 +870,9 @@ void ShowModernLayout(ModernContainer container, const char* layout)
 HWND OpenModernFrame(const char* title)
 {
     HWND frame = CreateGenFrame("Winamp Gen", title, 700, 600, 275, 116, false);
-    if (frame) ShowWindow(frame, SW_SHOWNA);
+    if (!frame) return 0;
+    g_madeFrames.push_back(frame);
+    ShowWindow(frame, SW_SHOWNA);
     return frame;
 }
 

@@ -103,7 +103,8 @@ void ShowModernLayout(ModernContainer container, const char* layout);
 
 // A new "Winamp Gen" frame created hidden and shown: announced with 600, then
 // hosted in a new dynamic container of its own (a plug-in's frame opened
-// later). Closing hides it (601): the container and its objects die.
+// later). Closing hides it (601): the container and its objects die. The
+// reset destroys the frames made here.
 HWND OpenModernFrame(const char* title);
 void CloseModernFrame(HWND frame);
 
