@@ -3,6 +3,7 @@
 // hand the way the skin engine does it: the classic window's parent becomes a
 // child window of the skin's top-level window.
 #include "plugin_fixture.h"
+#include "skin_engine.h"
 
 namespace {
 
@@ -129,6 +130,83 @@ TEST_F(Hosted, AFrameIsFilteredWhenItAnnouncesItsShow)
     Stop();
     EXPECT_TRUE(OwnProcedure(frame_));
     DestroyWindow(other);
+}
+
+// With the stand-in's skin engine: the library frame is met top-level under a
+// classic skin (filtered, its place held), then the player switches to a
+// modern skin that hosts it. The frame sits exactly where the skin puts it
+// inside its host window and follows every resize of its window; the hosted
+// playlist passes every press while everything is locked.
+class HostedByTheSkin : public PluginTest {
+protected:
+    void SetUp() override
+    {
+        PluginTest::SetUp();
+        g_hostMouse = true;
+    }
+    void TearDown() override
+    {
+        Stop();
+        ResetModernSkin();
+        PluginTest::TearDown();
+    }
+    // The frame's rectangle in its host window's client pixels, against where
+    // the skin puts a frame without a border: 11, 20, 8 and 14 pixels beyond.
+    static void ExpectPlacedIn(HWND frame, HWND host)
+    {
+        RECT r, h;
+        GetWindowRect(frame, &r);
+        MapWindowPoints(0, host, (POINT*)&r, 2);
+        GetClientRect(host, &h);
+        EXPECT_EQ(-11, r.left);
+        EXPECT_EQ(-20, r.top);
+        EXPECT_EQ(h.right + 8, r.right);
+        EXPECT_EQ(h.bottom + 14, r.bottom);
+    }
+};
+
+TEST_F(HostedByTheSkin, TheLibraryMetTopLevelFollowsItsHost)
+{
+    ASSERT_TRUE(StartModernSkin(kClassicSkin));
+    ASSERT_EQ(0, Start("00001000"));  // the frames' move lock: resizing stays live
+    HWND library = ModernLibraryFrame();
+    SendMessageW(HostWindow(kHostMain), WM_USER, 0, 503);
+    ASSERT_FALSE(OwnProcedure(library));
+    RECT before, after;
+    GetWindowRect(library, &before);
+    SetWindowPos(library, 0, 10, 10, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+    GetWindowRect(library, &after);
+    EXPECT_TRUE(EqualRect(&before, &after)) << "held while top-level";
+
+    SwitchModernSkin(kWinampModernSkin);
+    PumpMessages(100);
+    HWND layout = ModernLayout(kLibraryContainer);
+    ASSERT_TRUE(layout != nullptr);
+    std::vector<HWND> hosts = ModernHosts(layout);
+    ASSERT_EQ(1u, hosts.size());
+    EXPECT_EQ(hosts[0], GetParent(library));
+    ExpectPlacedIn(library, hosts[0]);
+
+    RECT l;
+    GetWindowRect(layout, &l);
+    PlayMouseGesture(POINT{l.right - 6, l.bottom - 6}, POINT{l.right + 34, l.bottom + 24});
+    RECT grown;
+    GetWindowRect(layout, &grown);
+    EXPECT_EQ(l.right - l.left + 40, grown.right - grown.left) << "the layout resizes from its corner";
+    ExpectPlacedIn(library, hosts[0]);
+}
+
+TEST_F(HostedByTheSkin, TheHostedPlaylistPassesEveryPress)
+{
+    ASSERT_TRUE(StartModernSkin(kWinampModernSkin));
+    PumpMessages(50);
+    ASSERT_EQ(0, Start(kAllLocked));
+    HWND pl = HostWindow(kHostPlaylist);
+    ASSERT_NE(GetDesktopWindow(), GetAncestor(pl, GA_PARENT));
+    g_hostMouse = false;  // single presses, recorded
+    for (POINT p : {POINT{100, 5}, POINT{100, 60}, POINT{270, 111}, POINT{5, 100}}) {
+        EXPECT_TRUE(Passes(pl, p.x, p.y)) << p.x << "," << p.y;
+    }
 }
 
 }  // namespace
