@@ -95,7 +95,7 @@ static void EnterState(BenchState state, HWND layout, LONG_PTR subclassed, bool*
 
 static int ModernBench(const char* dll)
 {
-    const int kMoves = 3000;
+    const int kMoves = 500;
     ResetHostAnswers();
     if (!CreateHostWindows(true) || !StartPlayerMenus() || !StartModernSkin(kWinampModernSkin) || !LoadPlugin(dll) ||
         InitPlugin() != 0) {
@@ -119,11 +119,14 @@ static int ModernBench(const char* dll)
     };
     double best[kStateCount] = {1e30, 1e30, 1e30};
     bool held = true;
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 60; ++round) {
         for (BenchState state : kOrders[round % 6]) {
             EnterState(state, layout, subclassed, &held);
-            Sleep(20);
+            // A switch of the locks repaints and re-applies: let it settle,
+            // and warm up, so that no state pays for the switch before it.
+            Sleep(150);
             Pump();
+            TimeMoves(50);
             double ns = TimeMoves(kMoves);
             if (ns < best[state]) best[state] = ns;
             g_messages.clear();
