@@ -31,8 +31,8 @@ void BringLayoutToLocks(HWND layout);
 // Every layout gets its own values back (quit); nothing is remembered after.
 void ReleaseAllLayouts();
 
-// Whether any lock is in force and the skin has any layout: otherwise the
-// press hook has nothing to do (a classic skin after a modern one leaves the
+// Whether any lock is in force and the skin has any layout: otherwise a press
+// on a layout has nothing to do (a classic skin after a modern one leaves the
 // window service with no layouts).
 bool AnyLayoutToLock();
 

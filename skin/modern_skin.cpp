@@ -6,7 +6,7 @@
 #include "host/skin_engine.h"
 #include "skin/engine_calls.h"
 #include "skin/layout_locks.h"
-#include "skin/press_hook.h"
+#include "skin/layout_subclass.h"
 #include "skin/skin_session.h"
 
 SkinSession g_skinSession;
@@ -15,12 +15,13 @@ SkinSession g_skinSession;
 static EngineObject* g_service;
 static bool g_attached;
 
-// The press hook is in place while it has work: a lock in force and a
-// layout to apply it to. Without it, mouse messages cost nothing more.
-static void UpdatePressHook()
+// The layouts are watched while there is work: a lock in force and a layout
+// to apply it to. Every walk subclasses the modern windows that are not yet;
+// without work, the subclasses only hand messages on.
+static void UpdateLayoutWatch()
 {
-    if (AnyLayoutToLock()) InstallPressHook(g_skinSession.thread);
-    else RemovePressHook();
+    if (AnyLayoutToLock()) StartLayoutWatch(g_skinSession.thread);
+    else StopLayoutWatch();
 }
 
 // Looks for the window service (it appears with the first modern skin) and,
@@ -32,7 +33,7 @@ static void FindWindowServiceAgain()
     if (!windowService) return;
     g_skinSession.windowService = windowService;
     BringLayoutsToLocks(NULL);
-    UpdatePressHook();
+    UpdateLayoutWatch();
 }
 
 void AttachModernSkin()
@@ -59,13 +60,14 @@ void ApplyModernLocks()
 {
     if (!EngineReachable()) return;
     BringLayoutsToLocks(NULL);
-    UpdatePressHook();
+    UpdateLayoutWatch();
 }
 
 void DetachModernSkin()
 {
-    RemovePressHook();
+    StopLayoutWatch();
     ReleaseAllLayouts();
+    RemoveLayoutSubclasses();
     g_skinSession.windowService = NULL;
     g_skinSession.thread = 0;
     g_service = NULL;

@@ -9,8 +9,9 @@
 // At init, and again at the main window's message 503: the first call after
 // init or quit asks for the engine's service object (request 3025); every
 // call looks for its window service (it appears when a modern skin is first
-// loaded) and brings every layout to the locks. The press hook is in place
-// while a lock is in force and the skin has layouts.
+// loaded) and brings every layout to the locks. While a lock is in force and
+// the skin has layouts, the layouts are watched (layout_subclass.h): every
+// top-level modern window subclassed, new ones as they are created.
 void AttachModernSkin();
 
 // At the main window's request 3018 (the skin changed): what was remembered
@@ -18,10 +19,11 @@ void AttachModernSkin();
 void ModernSkinChanged();
 
 // The flags changed: every existing layout's switches, at once, and the
-// press hook put in or taken out.
+// watch on the layouts started or stopped.
 void ApplyModernLocks();
 
-// Quit: every layout gets its own values back and the hook goes.
+// Quit: the watch stops, every layout gets its own values back and every
+// layout's subclass is taken out where ours is still on top.
 void DetachModernSkin();
 
 #endif

@@ -2,9 +2,11 @@
 // against a bare forwarding subclass, and prints the ratios.
 //   bench_messages [path\to\gen_tavrin.dll]
 //   bench_messages --modern [path\to\gen_tavrin.dll]
-// With --modern: the pointer's moves over a modern skin's window, with the
-// plug-in's press hook in place (locks held) against the same without it
-// (locks suspended from the player's menu item).
+// With --modern: the pointer's moves over a modern skin's window with the
+// locks held (the layouts' subclass acting, the creation hook in place)
+// against the same with the locks suspended from the player's menu item (the
+// subclass stays and only hands messages on), and against the layout with no
+// subclass at all (suspended, its own procedure put back for those rounds).
 #include <stdio.h>
 #include <string.h>
 
@@ -60,7 +62,7 @@ static void Pump()
 }
 
 // Real pointer moves back and forth by a few pixels, each taken from the
-// queue (where the hook sees it) and handled by the window; ns a move.
+// queue and handled by the window; ns a move.
 static double TimeMoves(int count)
 {
     double start = Now();
@@ -76,9 +78,24 @@ static double TimeMoves(int count)
     return (Now() - start) * 1e9 / count;
 }
 
+enum BenchState { kNoSubclass, kSuspended, kHeld, kStateCount };
+
+// The state for the next round: the locks suspended or held through the
+// player's menu item, and the layout's procedure either ours or its own.
+static void EnterState(BenchState state, HWND layout, LONG_PTR subclassed, bool* held)
+{
+    bool hold = state == kHeld;
+    if (*held != hold) {
+        SendMessageW(HostWindow(kHostMain), WM_COMMAND, kFirstReservedId, 0);
+        *held = hold;
+    }
+    LONG_PTR own = (LONG_PTR)GetClassLongPtrW(layout, GCLP_WNDPROC);
+    SetWindowLongPtrW(layout, GWLP_WNDPROC, state == kNoSubclass ? own : subclassed);
+}
+
 static int ModernBench(const char* dll)
 {
-    const int kMoves = 3000;
+    const int kMoves = 500;
     ResetHostAnswers();
     if (!CreateHostWindows(true) || !StartPlayerMenus() || !StartModernSkin(kWinampModernSkin) || !LoadPlugin(dll) ||
         InitPlugin() != 0) {
@@ -86,31 +103,45 @@ static int ModernBench(const char* dll)
         return 2;
     }
     HWND layout = ModernLayout(kMainContainer);
+    LONG_PTR subclassed = GetWindowLongPtrW(layout, GWLP_WNDPROC);
+    if (subclassed == (LONG_PTR)GetClassLongPtrW(layout, GCLP_WNDPROC)) {
+        printf("(the main layout is not subclassed: its three rows time the same thing)\n");
+    }
     RECT r;
     GetWindowRect(layout, &r);
     SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     Pump();
-    // Suspended and resumed in turn (S H H S, H S S H, ...), so that neither
-    // always comes first; each keeps its best round.
-    double best[2] = {1e30, 1e30};  // [0] suspended, [1] held
+    // Each round times the three states once, in one of the six orders in
+    // turn, so that none always comes first; each keeps its best round.
+    static const BenchState kOrders[6][kStateCount] = {
+        {kNoSubclass, kSuspended, kHeld}, {kHeld, kNoSubclass, kSuspended}, {kSuspended, kHeld, kNoSubclass},
+        {kHeld, kSuspended, kNoSubclass}, {kNoSubclass, kHeld, kSuspended}, {kSuspended, kNoSubclass, kHeld},
+    };
+    double best[kStateCount] = {1e30, 1e30, 1e30};
     bool held = true;
-    for (int turn = 0; turn < 30; ++turn) {
-        if (turn % 4 != 2) {
-            SendMessageW(HostWindow(kHostMain), WM_COMMAND, kFirstReservedId, 0);
-            held = !held;
+    for (int round = 0; round < 60; ++round) {
+        for (BenchState state : kOrders[round % 6]) {
+            EnterState(state, layout, subclassed, &held);
+            // A switch of the locks repaints and re-applies: let it settle,
+            // and warm up, so that no state pays for the switch before it.
+            Sleep(150);
+            Pump();
+            TimeMoves(50);
+            double ns = TimeMoves(kMoves);
+            if (ns < best[state]) best[state] = ns;
+            g_messages.clear();
+            g_requests.clear();
+            g_actions.clear();
         }
-        Sleep(20);
-        Pump();
-        double ns = TimeMoves(kMoves);
-        if (ns < best[held]) best[held] = ns;
-        g_messages.clear();
-        g_requests.clear();
-        g_actions.clear();
     }
+    EnterState(kHeld, layout, subclassed, &held);
     printf("pointer moves over a modern skin's main window (%d moves a round, best round of each;\n", kMoves);
     printf("each move is sent with SendInput, taken from the queue and handled)\n");
-    printf("  locks suspended, no hook          %8.1f ns\n", best[0]);
-    printf("  locks held, press hook in place   %8.1f ns   ratio %.3f\n", best[1], best[1] / best[0]);
+    printf("  no subclass (suspended, own procedure)   %8.1f ns\n", best[kNoSubclass]);
+    printf("  locks suspended, subclass hands on       %8.1f ns   ratio %.3f\n", best[kSuspended],
+           best[kSuspended] / best[kNoSubclass]);
+    printf("  locks held, subclass and creation hook   %8.1f ns   ratio %.3f   (to suspended %.3f)\n", best[kHeld],
+           best[kHeld] / best[kNoSubclass], best[kHeld] / best[kSuspended]);
     QuitPlugin();
     StopPlayerMenus();
     ResetModernSkin();

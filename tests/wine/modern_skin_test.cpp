@@ -6,6 +6,7 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -326,8 +327,9 @@ void SendButton(DWORD flags)
     SendInput(1, &in, sizeof(in));
 }
 
-// A player that peeks at a press before it takes it shows the press to the
-// hook twice: the Ctrl press stays open until the press is handled.
+// A player that peeks at a press before it takes it: the peek changes
+// nothing, and the Ctrl press, handled once, stays open until the drag it
+// started has begun.
 TEST_F(ModernLocks, APressSeenTwiceIsOnePress)
 {
     ASSERT_EQ(0, StartIn(kWinampModernSkin, kAllLocked));
@@ -349,7 +351,7 @@ TEST_F(ModernLocks, APressSeenTwiceIsOnePress)
         if (!peeked) Sleep(5);
     }
     ASSERT_TRUE(peeked);
-    EXPECT_EQ(ModernSwitches({1, 1, 1, 0}), ModernLayoutSwitches(main)) << "open at the first sight";
+    EXPECT_EQ(0, ModernLayoutSwitches(main).mover) << "still locked while only peeked at";
     PumpMessages(30);
     SetModifier(VK_CONTROL, false);
     for (int step = 1; step <= 5; ++step) {
@@ -362,6 +364,40 @@ TEST_F(ModernLocks, APressSeenTwiceIsOnePress)
     EXPECT_EQ(from.x - kModernTitle.x + kDragBy.x, to.x);
     EXPECT_EQ(from.y - kModernTitle.y + kDragBy.y, to.y);
     EXPECT_EQ(0, ModernLayoutSwitches(main).mover) << "closed after the press";
+}
+
+// A press that a skin's script held back is replayed with SendMessage, which
+// no hook sees: it meets the switches the locks ask for at that moment, even
+// when a script turned them back on in between, and Ctrl still lets it
+// through.
+TEST_F(ModernLocks, APressReplayedWithSendMessageMeetsTheLocks)
+{
+    const struct {
+        bool ctrl;
+        Strings actions;
+    } cases[] = {
+        {false, {}},
+        {true, {"modern main drag"}},
+        {false, {}},
+    };
+    ASSERT_TRUE(StartModernSkin(kWinampModernSkin));
+    PumpMessages(50);
+    HWND main = Layout(kMainNormal);
+    ModernSwitches own = ModernLayoutSwitches(main);
+    ASSERT_EQ(0, Start(kAllLocked));
+    const LPARAM at = MAKELPARAM(kModernTitle.x, kModernTitle.y);
+    for (const auto& c : cases) {
+        SetModernLayoutSwitches(main, own);  // the skin's script, while it held the press back
+        SendMessageW(main, WM_RBUTTONDOWN, MK_RBUTTON, at);  // pairs with no earlier press
+        SendMessageW(main, WM_RBUTTONUP, 0, at);
+        SetModifier(VK_CONTROL, c.ctrl);
+        g_actions.clear();
+        SendMessageW(main, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        EXPECT_EQ(c.actions, g_actions) << "ctrl " << c.ctrl;
+        SendMessageW(main, WM_LBUTTONUP, 0, at);
+        SetModifier(VK_CONTROL, false);
+        EXPECT_EQ(MoveLocked(own), ModernLayoutSwitches(main)) << "ctrl " << c.ctrl << ": locked after the release";
+    }
 }
 
 // ---- layouts that appear after init ---------------------------------------------
@@ -447,6 +483,95 @@ TEST_F(ModernLocks, ARecreatedHandleKeepsItsLayoutsOwnValues)
     EXPECT_EQ(kStill, Gesture(fresh, kModernTitle, kDragBy));
     Stop();
     EXPECT_EQ(own, ModernLayoutSwitches(fresh));
+}
+
+// Whether the window's procedure is code of this run's copy of the DLL.
+bool RunsThrough(HMODULE copy, HWND hwnd)
+{
+    HMODULE module = 0;
+    LPCWSTR procedure = (LPCWSTR)GetWindowLongPtrW(hwnd, GWLP_WNDPROC);
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       procedure, &module);
+    return module == copy;
+}
+
+BOOL CALLBACK AddTopLevelSkinWindow(HWND hwnd, LPARAM list)
+{
+    WCHAR name[32] = {};
+    GetClassNameW(hwnd, name, 32);
+    if (!lstrcmpW(name, L"BaseWindow_RootWnd")) ((std::vector<HWND>*)list)->push_back(hwnd);
+    return TRUE;
+}
+
+// Every top-level window of the engine's class on this thread, hidden ones too.
+std::vector<HWND> TopLevelSkinWindows()
+{
+    std::vector<HWND> windows;
+    EnumThreadWindows(GetCurrentThreadId(), AddTopLevelSkinWindow, (LPARAM)&windows);
+    return windows;
+}
+
+WNDPROC g_belowOnTop;
+LRESULT CALLBACK SubclassOnTopOfOurs(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return CallWindowProcW(g_belowOnTop, hwnd, message, wParam, lParam);
+}
+
+// Layout windows made after init (a container opened later, a recreated
+// handle) run through the plug-in before their first press, so that a press
+// there meets the locks even when a script freed the layout meanwhile; the
+// host children inside layouts never do. After quit no window runs through
+// it, but one where another subclass sits on top of ours: there ours stays,
+// handing messages on.
+TEST_F(ModernLocks, LayoutsAreSubclassedFromTheirCreationUntilQuit)
+{
+    ASSERT_EQ(0, StartIn(kWinampModernSkin, kAllLocked));
+    const HMODULE copy = LoadedCopy();
+    for (const LayoutName& l : {kMainNormal, kMainShade, kPlaylistLayout, kLibraryLayout}) {
+        EXPECT_TRUE(RunsThrough(copy, Layout(l))) << l.container << " " << l.name;
+    }
+
+    OpenFrame("Later");
+    HWND later = ModernLayout(kFrameContainer);
+    ASSERT_TRUE(later != nullptr);
+    EXPECT_TRUE(RunsThrough(copy, later)) << "before its first press";
+    for (HWND host : ModernHosts(later)) EXPECT_FALSE(RunsThrough(copy, host)) << "a child window";
+    ModernSwitches laterOwn = ModernLayoutSwitches(later);
+    laterOwn.mover = 1;
+    laterOwn.nodock = 0;
+    SetModernLayoutSwitches(later, laterOwn);
+    EXPECT_EQ(kStill, Gesture(later, kModernTitle, kDragBy));
+
+    HWND playlist = Layout(kPlaylistLayout);
+    HWND fresh = RecreateModernLayout(playlist);
+    ASSERT_TRUE(fresh != nullptr);
+    EXPECT_TRUE(RunsThrough(copy, fresh)) << "before its first press";
+    SetModernLayoutSwitches(fresh, ModernSwitches{1, 1, 1, 0});
+    EXPECT_EQ(kStill, Gesture(fresh, kModernTitle, kDragBy));
+    EXPECT_EQ(kFullyLocked, ModernLayoutSwitches(fresh));
+
+    HWND library = Layout(kLibraryLayout);
+    g_belowOnTop = (WNDPROC)SetWindowLongPtrW(library, GWLP_WNDPROC, (LONG_PTR)SubclassOnTopOfOurs);
+    HWND menu = OpenModernMenu();
+    Stop();
+
+    std::vector<HWND> windows = TopLevelSkinWindows();
+    for (HWND hwnd : {playlist, fresh, later, library, menu}) {
+        EXPECT_NE(windows.end(), std::find(windows.begin(), windows.end(), hwnd)) << "every kind looked at";
+    }
+    for (HWND hwnd : windows) {
+        if (hwnd == library) continue;
+        EXPECT_FALSE(RunsThrough(copy, hwnd)) << hwnd;
+        EXPECT_EQ(GetClassLongPtrW(hwnd, GCLP_WNDPROC), GetWindowLongPtrW(hwnd, GWLP_WNDPROC)) << hwnd;
+    }
+    EXPECT_EQ((LONG_PTR)SubclassOnTopOfOurs, GetWindowLongPtrW(library, GWLP_WNDPROC));
+    HMODULE below = 0;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       (LPCWSTR)g_belowOnTop, &below);
+    EXPECT_EQ(copy, below) << "ours stays under the other subclass";
+    EXPECT_EQ(kMoves, Gesture(library, kModernTitle, kDragBy)) << "handed on, and free after quit";
+    SetWindowLongPtrW(library, GWLP_WNDPROC, (LONG_PTR)g_belowOnTop);
+    CloseModernMenu(menu);
 }
 
 // ---- the dialog and quit ----------------------------------------------------------
