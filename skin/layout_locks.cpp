@@ -6,7 +6,7 @@
 #include "host/skin_engine.h"
 #include "settings/lock_settings.h"
 #include "skin/engine_calls.h"
-#include "skin/skin_session.h"
+#include "skin/skin_state.h"
 
 // The three names we set, in the order an entry keeps them, with the value a
 // lock sets and the engine's default (what a name never stored means).
@@ -209,7 +209,7 @@ static void SetSwitches(LayoutEntry* entry, EngineObject* gui, const bool known[
 // handle, and used only until this returns.
 static void ApplyToLayout(HWND hwnd, LayoutLocks want)
 {
-    EngineObject* window = EngineWindowOf(g_skinSession.windowService, hwnd);
+    EngineObject* window = EngineWindowOf(g_skinState.windowService, hwnd);
     if (!window || !IsLayoutWindow(window)) return;
     LayoutEntry* entry = FindEntry(window);
     if (!want.move && !entry) return;  // nothing of ours on it
@@ -265,7 +265,7 @@ static BOOL CALLBACK AddCandidate(HWND hwnd, LPARAM lParam)
 static void FindSkinWindows(Candidates* list)
 {
     list->count = 0;
-    EnumThreadWindows(g_skinSession.thread, AddCandidate, (LPARAM)list);
+    EnumThreadWindows(g_skinState.thread, AddCandidate, (LPARAM)list);
     int visible = 0;
     for (int i = 0; i < list->count; ++i) {
         if (!IsWindowVisible(list->hwnd[i])) continue;
@@ -278,7 +278,7 @@ static void FindSkinWindows(Candidates* list)
 // Each engine window once: false when an earlier handle of this pass led to it.
 static bool FirstMeeting(const void** seen, int* seenCount, HWND hwnd)
 {
-    EngineObject* window = EngineWindowOf(g_skinSession.windowService, hwnd);
+    EngineObject* window = EngineWindowOf(g_skinState.windowService, hwnd);
     if (!window) return false;
     for (int i = 0; i < *seenCount; ++i) {
         if (seen[i] == window) return false;
@@ -311,7 +311,7 @@ bool AnyLayoutToLock()
     static Candidates list;  // one thread only
     FindSkinWindows(&list);
     for (int i = 0; i < list.count; ++i) {
-        EngineObject* window = EngineWindowOf(g_skinSession.windowService, list.hwnd[i]);
+        EngineObject* window = EngineWindowOf(g_skinState.windowService, list.hwnd[i]);
         if (window && IsLayoutWindow(window)) return true;
     }
     return false;
@@ -338,14 +338,14 @@ void ReleaseAllLayouts()
 
 void ForgetGoneLayouts(bool skinChanged)
 {
-    if (!g_skinSession.windowService) {
+    if (!g_skinState.windowService) {
         g_entryCount = 0;
         return;
     }
     if (!EngineReachable()) return;
     for (int i = g_entryCount; i-- > 0;) {
         const LayoutEntry& entry = g_entries[i];
-        bool gone = !EngineWindowAlive(g_skinSession.windowService, entry.window) ||
+        bool gone = !EngineWindowAlive(g_skinState.windowService, entry.window) ||
                     (skinChanged && !IsWindow(entry.hwnd));
         if (gone) DropEntry(i);
     }

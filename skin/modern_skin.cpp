@@ -7,9 +7,9 @@
 #include "skin/engine_calls.h"
 #include "skin/layout_locks.h"
 #include "skin/layout_subclass.h"
-#include "skin/skin_session.h"
+#include "skin/skin_state.h"
 
-SkinSession g_skinSession;
+SkinState g_skinState;
 // The player's service object, asked once between init and quit (it lives as
 // long as the player); NULL when the player has none.
 static EngineObject* g_service;
@@ -20,7 +20,7 @@ static bool g_attached;
 // without work, the subclasses only hand messages on.
 static void UpdateLayoutWatch()
 {
-    if (AnyLayoutToLock()) StartLayoutWatch(g_skinSession.thread);
+    if (AnyLayoutToLock()) StartLayoutWatch(g_skinState.thread);
     else StopLayoutWatch();
 }
 
@@ -28,10 +28,10 @@ static void UpdateLayoutWatch()
 // once it exists, brings every layout to the locks.
 static void FindWindowServiceAgain()
 {
-    if (!g_service || GetCurrentThreadId() != g_skinSession.thread) return;
+    if (!g_service || GetCurrentThreadId() != g_skinState.thread) return;
     EngineObject* windowService = FindWindowService(g_service);
     if (!windowService) return;
-    g_skinSession.windowService = windowService;
+    g_skinState.windowService = windowService;
     BringLayoutsToLocks(NULL);
     UpdateLayoutWatch();
 }
@@ -42,7 +42,7 @@ void AttachModernSkin()
         DWORD thread = GetWindowThreadProcessId(g_pluginRecord.hwndParent, NULL);
         if (!thread || thread != GetCurrentThreadId()) return;
         g_attached = true;
-        g_skinSession.thread = thread;
+        g_skinState.thread = thread;
         LRESULT answer = SendHostRequest(0, kRequestSkinService);
         g_service = answer == 0 || answer == 1 ? NULL : (EngineObject*)answer;
     }
@@ -68,8 +68,8 @@ void DetachModernSkin()
     StopLayoutWatch();
     ReleaseAllLayouts();
     RemoveLayoutSubclasses();
-    g_skinSession.windowService = NULL;
-    g_skinSession.thread = 0;
+    g_skinState.windowService = NULL;
+    g_skinState.thread = 0;
     g_service = NULL;
     g_attached = false;
 }

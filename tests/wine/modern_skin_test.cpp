@@ -130,7 +130,7 @@ protected:
         return Start(flags);
     }
 
-    // A fresh player session: quit, the engine rebuilt, the DLL loaded again.
+    // A fresh run of the player: quit, the engine rebuilt, the DLL loaded again.
     void Restart(ModernSkin skin, const char* flags)
     {
         Stop();

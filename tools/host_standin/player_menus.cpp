@@ -621,7 +621,7 @@ static bool PlayerMenusHandler(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         return false;
     case WM_TIMER:
         if (wParam != kMenuWatchdogTimer) return false;
-        // A menu nobody closed: end it rather than hang the session.
+        // A menu nobody closed: end it rather than hang the test.
         KillTimer(hwnd, kMenuWatchdogTimer);
         g_actions.push_back("menu closed by watchdog");
         EndMenu();

@@ -45,7 +45,7 @@ const GUID kXmlObjectGuid = {0xFB508805, 0x53D0, 0x4F74, {0xA6, 0x2D, 0xA1, 0xA8
 // Calls that would crash the player, or reach a skin's scripts, or come from
 // another thread than the layouts' one, as text such as
 // "crash: 542 unknown name foo" or "fault: 540 unknown name foo". Tests
-// expect it empty after a well-behaved session.
+// expect it empty after a well-behaved run of the player.
 extern std::vector<std::string> g_engineFaults;
 
 // Every call made on an engine object: which object ("service", "factory",
