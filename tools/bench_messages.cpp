@@ -134,7 +134,30 @@ static int ModernBench(const char* dll)
             g_actions.clear();
         }
     }
+    // The same mouse move sent straight to the layout, many times a round:
+    // what the subclass itself adds to each of the layout's messages, without
+    // the input path's noise.
+    const int kSent = 200000;
+    const LPARAM at = MAKELPARAM(60, 40);
+    // kSuspended's slot holds a bare forwarding subclass here instead.
+    double sent[kStateCount] = {1e30, 1e30, 1e30};
+    for (int round = 0; round < 15; ++round) {
+        for (BenchState state : {kNoSubclass, kSuspended, kHeld}) {
+            EnterState(state == kSuspended ? kNoSubclass : state, layout, subclassed, &held);
+            if (state == kSuspended) g_bareNext = (WNDPROC)SetWindowLongPtrW(layout, GWLP_WNDPROC, (LONG_PTR)BareForward);
+            double start = Now();
+            for (int i = 0; i < kSent; ++i) SendMessageW(layout, WM_MOUSEMOVE, 0, at);
+            double ns = (Now() - start) * 1e9 / kSent;
+            if (ns < sent[state]) sent[state] = ns;
+        }
+    }
     EnterState(kHeld, layout, subclassed, &held);
+    printf("mouse moves sent straight to a modern skin's main window (%d a round, best of 15 rounds)\n", kSent);
+    printf("  no subclass                              %8.1f ns\n", sent[kNoSubclass]);
+    printf("  bare forwarding subclass                 %8.1f ns   ratio %.3f\n", sent[kSuspended],
+           sent[kSuspended] / sent[kNoSubclass]);
+    printf("  locks held, through the subclass         %8.1f ns   ratio %.3f   (to bare %.3f)\n", sent[kHeld],
+           sent[kHeld] / sent[kNoSubclass], sent[kHeld] / sent[kSuspended]);
     printf("pointer moves over a modern skin's main window (%d moves a round, best round of each;\n", kMoves);
     printf("each move is sent with SendInput, taken from the queue and handled)\n");
     printf("  no subclass (suspended, own procedure)   %8.1f ns\n", best[kNoSubclass]);
