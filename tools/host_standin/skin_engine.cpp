@@ -79,7 +79,7 @@ SkinNode::SkinNode(NodeKind k)
       scalable(1),
       nodock(0),
       knowsNames(false),
-      spec(0),
+      plan(0),
       container(0),
       locked(false),
       scale(100),
@@ -426,10 +426,10 @@ static Container* OpenContainer(ModernContainer id, HWND frame)
     for (Container* other : g_containers) {
         if (other->id == kFrameContainer) offset += 30;
     }
-    std::vector<const LayoutSpec*> specs = LayoutSpecs(g_skin, id);
-    for (const LayoutSpec* spec : specs) {
-        POINT at = {spec->x + offset, spec->y + offset};
-        c->layouts.push_back(CreateLayout(c, spec, at));
+    std::vector<const LayoutPlan*> plans = LayoutPlans(g_skin, id);
+    for (const LayoutPlan* plan : plans) {
+        POINT at = {plan->x + offset, plan->y + offset};
+        c->layouts.push_back(CreateLayout(c, plan, at));
     }
     c->shown = c->layouts.empty() ? 0 : c->layouts[0];
     g_containers.push_back(c);
@@ -801,7 +801,7 @@ HWND ModernLayout(ModernContainer container, const char* layout)
     for (Container* c : g_containers) {
         if (c->id != container) continue;
         for (SkinNode* n : c->layouts) {
-            if (strcmp(n->spec->name, layout) == 0) found = n->hwnd;
+            if (strcmp(n->plan->name, layout) == 0) found = n->hwnd;
         }
     }
     return found;
@@ -862,7 +862,7 @@ void ShowModernLayout(ModernContainer container, const char* layout)
     for (Container* c : g_containers) {
         if (c->id != container) continue;
         for (SkinNode* n : c->layouts) {
-            if (strcmp(n->spec->name, layout) == 0 && c->shown != n) ShowOtherLayout(c->shown, n);
+            if (strcmp(n->plan->name, layout) == 0 && c->shown != n) ShowOtherLayout(c->shown, n);
         }
     }
 }

@@ -62,37 +62,37 @@ static const DrawnObject kBentoObjects[] = {
 static const HostPlace kBentoHosts[] = {{L(8), L(24), L(300), E(20)}, {L(308), L(24), E(8), E(20)}};
 
 #define OBJECTS(t) t, COUNT(t)
-static const LayoutSpec kModernMain = {"main", "normal", L"Winamp Modern: main", 100, 100, 400, 120,
+static const LayoutPlan kModernMain = {"main", "normal", L"Winamp Modern: main", 100, 100, 400, 120,
                                        OBJECTS(kMainNormalObjects), 0, 0, {0, 0, 0, 0}};
-static const LayoutSpec kModernShade = {"main", "shade", L"Winamp Modern: main shade", 100, 100, 400, 24,
+static const LayoutPlan kModernShade = {"main", "shade", L"Winamp Modern: main shade", 100, 100, 400, 24,
                                         OBJECTS(kMainShadeObjects), 0, 0, {L"0", L"0", 0, 0}};
-static const LayoutSpec kModernPlaylist = {"pl", "normal", L"Playlist Editor", 100, 220, 400, 200,
+static const LayoutPlan kModernPlaylist = {"pl", "normal", L"Playlist Editor", 100, 220, 400, 200,
                                            OBJECTS(kWindowObjects), OBJECTS(kWindowHost), {0, 0, 0, 0}};
-static const LayoutSpec kModernLibrary = {"library", "normal", L"Media Library", 560, 100, 420, 300,
+static const LayoutPlan kModernLibrary = {"library", "normal", L"Media Library", 560, 100, 420, 300,
                                           OBJECTS(kWindowObjects), OBJECTS(kWindowHost), {0, L"1", 0, 0}};
-static const LayoutSpec kModernFrame = {"frame", "normal", L"Frame", 560, 440, 320, 220,
+static const LayoutPlan kModernFrame = {"frame", "normal", L"Frame", 560, 440, 320, 220,
                                         OBJECTS(kWindowObjects), OBJECTS(kWindowHost), {0, 0, 0, 0}};
-static const LayoutSpec kBentoMain = {"main", "normal", L"Bento: main", 100, 100, 760, 480,
+static const LayoutPlan kBentoMain = {"main", "normal", L"Bento: main", 100, 100, 760, 480,
                                       OBJECTS(kBentoObjects), OBJECTS(kBentoHosts), {0, 0, L"0", 0}};
 
-std::vector<const LayoutSpec*> LayoutSpecs(ModernSkin skin, ModernContainer container)
+std::vector<const LayoutPlan*> LayoutPlans(ModernSkin skin, ModernContainer container)
 {
-    std::vector<const LayoutSpec*> specs;
-    if (skin == kClassicSkin) return specs;
+    std::vector<const LayoutPlan*> plans;
+    if (skin == kClassicSkin) return plans;
     switch (container) {
     case kMainContainer:
         if (skin == kBentoSkin) {
-            specs.push_back(&kBentoMain);
+            plans.push_back(&kBentoMain);
         } else {
-            specs.push_back(&kModernMain);
-            specs.push_back(&kModernShade);
+            plans.push_back(&kModernMain);
+            plans.push_back(&kModernShade);
         }
         break;
-    case kPlaylistContainer: specs.push_back(&kModernPlaylist); break;
-    case kLibraryContainer: specs.push_back(&kModernLibrary); break;
-    case kFrameContainer: specs.push_back(&kModernFrame); break;
+    case kPlaylistContainer: plans.push_back(&kModernPlaylist); break;
+    case kLibraryContainer: plans.push_back(&kModernLibrary); break;
+    case kFrameContainer: plans.push_back(&kModernFrame); break;
     }
-    return specs;
+    return plans;
 }
 
 // ---------------------------------------------------------------- geometry
@@ -124,8 +124,8 @@ static const DrawnObject* HitObject(const SkinNode* n, int x, int y)
 {
     SIZE size = SkinSize(n);
     int sx = x * 100 / n->scale, sy = y * 100 / n->scale;
-    for (int i = 0; i < n->spec->objectCount; ++i) {
-        const DrawnObject& o = n->spec->objects[i];
+    for (int i = 0; i < n->plan->objectCount; ++i) {
+        const DrawnObject& o = n->plan->objects[i];
         if (Resolve(o.x0, size.cx) <= sx && sx <= Resolve(o.x1, size.cx) && Resolve(o.y0, size.cy) <= sy &&
             sy <= Resolve(o.y1, size.cy)) {
             return &o;
@@ -137,7 +137,7 @@ static const DrawnObject* HitObject(const SkinNode* n, int x, int y)
 static RECT HostRect(const SkinNode* layout, int index)
 {
     SIZE size = SkinSize(layout);
-    const HostPlace& p = layout->spec->hosts[index];
+    const HostPlace& p = layout->plan->hosts[index];
     RECT r = {Resolve(p.x0, size.cx) * layout->scale / 100, Resolve(p.y0, size.cy) * layout->scale / 100,
               Resolve(p.x1, size.cx) * layout->scale / 100, Resolve(p.y1, size.cy) * layout->scale / 100};
     if (r.right < r.left) r.right = r.left;
@@ -155,8 +155,8 @@ static void PlaceHosts(SkinNode* layout)
 
 static std::string ActionPrefix(const SkinNode* n)
 {
-    std::string prefix = std::string("modern ") + n->spec->container;
-    if (strcmp(n->spec->name, "normal") != 0) prefix += std::string(" ") + n->spec->name;
+    std::string prefix = std::string("modern ") + n->plan->container;
+    if (strcmp(n->plan->name, "normal") != 0) prefix += std::string(" ") + n->plan->name;
     return prefix;
 }
 
@@ -175,19 +175,19 @@ static HWND CreateEngineWindow(DWORD exStyle, const wchar_t* title, DWORD style,
     return CreateWindowExW(exStyle, kLayoutClass, title, style, x, y, width, height, parent, 0, GetModuleHandleW(0), 0);
 }
 
-SkinNode* CreateLayout(Container* c, const LayoutSpec* spec, POINT at)
+SkinNode* CreateLayout(Container* c, const LayoutPlan* plan, POINT at)
 {
     SkinNode* n = NewNode(kLayoutNode);
     n->layout = n;
-    n->spec = spec;
+    n->plan = plan;
     n->container = c;
     n->knowsNames = true;
     for (int i = 0; i < kNameCount; ++i) {
-        if (spec->texts[i]) SetSkinText(n, i, spec->texts[i]);
+        if (plan->texts[i]) SetSkinText(n, i, plan->texts[i]);
     }
-    n->hwnd = CreateEngineWindow(0, spec->title, WS_POPUP | WS_CLIPCHILDREN, at.x, at.y, spec->width, spec->height,
+    n->hwnd = CreateEngineWindow(0, plan->title, WS_POPUP | WS_CLIPCHILDREN, at.x, at.y, plan->width, plan->height,
                                  HostWindow(kHostMain));
-    for (int i = 0; i < spec->hostCount; ++i) {
+    for (int i = 0; i < plan->hostCount; ++i) {
         SkinNode* host = NewNode(kHostNode);
         host->layout = n;
         host->hostIndex = i;
@@ -479,15 +479,15 @@ void PaintModernLayout(HWND hwnd, HDC dc)
     HBRUSH still = CreateSolidBrush(RGB(0xC0, 0x9A, 0x4A));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0xD0, 0xD4, 0xDA));
-    for (int i = n->spec->objectCount - 1; i >= 0; --i) {
-        const DrawnObject& o = n->spec->objects[i];
+    for (int i = n->plan->objectCount - 1; i >= 0; --i) {
+        const DrawnObject& o = n->plan->objects[i];
         RECT r = ObjectRect(n, o, size);
         FrameRect(dc, &r, o.role == kTitle || o.role == kLayer ? mover : still);
         const char* label = o.name;
         if (o.role == kTitle) {
             RECT text = r;
             text.left += 4;
-            DrawTextW(dc, n->spec->title, -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+            DrawTextW(dc, n->plan->title, -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
             continue;
         }
         if (o.role == kLayer) continue;
@@ -576,7 +576,7 @@ HWND RecreateModernLayout(HWND layout)
     ForgetPressesOn(n->container);
     RECT r;
     GetWindowRect(layout, &r);
-    HWND fresh = CreateEngineWindow(0, n->spec->title, WS_POPUP | WS_CLIPCHILDREN, r.left, r.top, r.right - r.left,
+    HWND fresh = CreateEngineWindow(0, n->plan->title, WS_POPUP | WS_CLIPCHILDREN, r.left, r.top, r.right - r.left,
                                     r.bottom - r.top, HostWindow(kHostMain));
     if (!fresh) return 0;
     bool visible = IsWindowVisible(layout) != FALSE;

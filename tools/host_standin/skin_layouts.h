@@ -63,7 +63,7 @@ struct HostPlace {
     Bound x0, y0, x1, y1;
 };
 
-struct LayoutSpec {
+struct LayoutPlan {
     const char* container;  // as actions name it: "main", "pl", "library", "frame"
     const char* name;       // "normal", "shade"
     const wchar_t* title;
@@ -101,7 +101,7 @@ struct SkinNode {
     bool textSet[kNameCount];
     std::wstring text[kNameCount];
     // Layouts.
-    const LayoutSpec* spec;
+    const LayoutPlan* plan;
     Container* container;
     bool locked;  // "lockto"
     int scale;    // percent
@@ -133,8 +133,8 @@ void PlaceHosted(SkinNode* host);
 
 // skin_layouts.cpp
 bool RegisterLayoutClass();
-std::vector<const LayoutSpec*> LayoutSpecs(ModernSkin skin, ModernContainer container);
-SkinNode* CreateLayout(Container* c, const LayoutSpec* spec, POINT at);
+std::vector<const LayoutPlan*> LayoutPlans(ModernSkin skin, ModernContainer container);
+SkinNode* CreateLayout(Container* c, const LayoutPlan* plan, POINT at);
 void ShowOtherLayout(SkinNode* from, SkinNode* to);
 void ForgetPressesOn(Container* c);
 void ResetLayoutMouse();
