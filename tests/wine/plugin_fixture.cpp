@@ -154,15 +154,7 @@ std::vector<HostRequestRecord> Requests()
 
 void PumpMessages(DWORD milliseconds)
 {
-    DWORD end = GetTickCount() + milliseconds;
-    do {
-        MSG msg;
-        while (PeekMessageW(&msg, 0, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(5);
-    } while ((LONG)(end - GetTickCount()) > 0);
+    PumpHostMessages(milliseconds);
 }
 
 void SaveDialogPicture(HWND hwnd)

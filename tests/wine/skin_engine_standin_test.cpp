@@ -27,18 +27,6 @@ typedef SkinEngineObjectCall Obj;
 
 typedef std::vector<std::string> Strings;
 
-void PumpFor(DWORD milliseconds)
-{
-    DWORD end = GetTickCount() + milliseconds;
-    do {
-        MSG msg;
-        while (PeekMessageW(&msg, 0, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(5);
-    } while ((LONG)(end - GetTickCount()) > 0);
-}
 
 void SetModifiers(bool alt, bool shift)
 {
@@ -196,7 +184,7 @@ protected:
         SetModifiers(false, false);
         ASSERT_TRUE(CreateHostWindows(false));
         ASSERT_TRUE(StartModernSkin(kWinampModernSkin));
-        PumpFor(50);
+        PumpHostMessages(50);
         ClearHostRecords();
     }
 
@@ -456,7 +444,7 @@ TEST_F(SkinEngine, ClassicSkinAtStartThenModern)
 {
     ResetModernSkin();
     ASSERT_TRUE(StartModernSkin(kClassicSkin));
-    PumpFor(50);
+    PumpHostMessages(50);
     Obj* service = Service();
     ASSERT_TRUE(service != nullptr);
     EXPECT_EQ(nullptr, Factory(service));
@@ -473,7 +461,7 @@ TEST_F(SkinEngine, ClassicSkinAtStartThenModern)
     Obj* windows = WindowService();
     ASSERT_TRUE(windows != nullptr);
     EXPECT_TRUE(LayoutTest(EngineWindow(windows, main)) != nullptr);
-    PumpFor(100);
+    PumpHostMessages(100);
     EXPECT_EQ(ModernLayout(kPlaylistContainer), GetAncestor(HostWindow(kHostPlaylist), GA_ROOT));
     EXPECT_EQ(ModernLayout(kLibraryContainer), GetAncestor(ModernLibraryFrame(), GA_ROOT));
     EXPECT_EQ(Strings(), g_engineFaults);
@@ -514,7 +502,7 @@ TEST_F(SkinEngine, LayoutRequestsAnswerForBothSkins)
     CloseModernMenu(menu);
 
     SwitchModernSkin(kBentoSkin);
-    PumpFor(100);
+    PumpHostMessages(100);
     HWND bento = ModernLayout(kMainContainer);
     const Case bentoCases[] = {
         {"main layout", bento, 1, main},
@@ -528,7 +516,7 @@ TEST_F(SkinEngine, LayoutRequestsAnswerForBothSkins)
     }
 
     SwitchModernSkin(kClassicSkin);
-    PumpFor(100);
+    PumpHostMessages(100);
     for (HWND asked : {main, playlist, library}) {
         EXPECT_EQ(0, Request((WPARAM)asked, kRequestIsMainLayout));
         EXPECT_EQ(1, Request((WPARAM)asked, kRequestLayoutContent));
@@ -677,7 +665,7 @@ TEST_F(SkinEngine, CornerAndEdgesResizeOrScale)
     EXPECT_EQ(Strings(), Actions());
 
     SwitchModernSkin(kBentoSkin);
-    PumpFor(100);
+    PumpHostMessages(100);
     HWND bento = ModernLayout(kMainContainer);
     const struct {
         const char* what;
@@ -920,7 +908,7 @@ TEST_F(SkinEngine, SkinSwitchKillsTheOldObjectsAndBuildsNewLayouts)
     EXPECT_EQ(Strings{"crash: 6620 on a dead engine window"}, g_engineFaults);
     g_engineFaults.clear();
 
-    PumpFor(100);
+    PumpHostMessages(100);
     ASSERT_EQ(1u, g_announcements.size());
     EXPECT_EQ(kRequestSkinChanged, g_announcements[0].number);
     EXPECT_FALSE(g_announcements[0].hostedAfter) << "3018 arrives before the hosted windows are in place";
@@ -941,7 +929,7 @@ TEST_F(SkinEngine, SkinSwitchKillsTheOldObjectsAndBuildsNewLayouts)
     // Back to Winamp Modern: the playlist and library containers again.
     SwitchModernSkin(kWinampModernSkin);
     EXPECT_EQ(0, Alive(windows, bentoWindow));
-    PumpFor(100);
+    PumpHostMessages(100);
     EXPECT_EQ(ModernLayout(kPlaylistContainer), GetAncestor(HostWindow(kHostPlaylist), GA_ROOT));
     EXPECT_EQ(ModernLayout(kLibraryContainer), GetAncestor(ModernLibraryFrame(), GA_ROOT));
     EXPECT_EQ(Strings(), g_engineFaults);

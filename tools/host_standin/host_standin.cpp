@@ -18,6 +18,19 @@ static const char* const kWindowClasses[kHostWindowCount] = {"Winamp v1.x", "Win
 static const char* const kWindowTitles[kHostWindowCount] = {"Winamp", "Winamp Equalizer", "Winamp Playlist Editor",
                                                             "Winamp Video"};
 
+void PumpHostMessages(DWORD milliseconds)
+{
+    DWORD end = GetTickCount() + milliseconds;
+    do {
+        MSG msg;
+        while (PeekMessageW(&msg, 0, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(5);
+    } while ((LONG)(end - GetTickCount()) > 0);
+}
+
 void ResetHostAnswers()
 {
     memset(&g_answers, 0, sizeof(g_answers));

@@ -95,6 +95,9 @@ typedef bool (*HostMessageHandler)(HWND hwnd, UINT message, WPARAM wParam, LPARA
 void AddHostMessageHandler(HostMessageHandler handler);
 void RemoveHostMessageHandler(HostMessageHandler handler);
 
+// Dispatches the calling thread's messages for a while (at least one pass).
+void PumpHostMessages(DWORD milliseconds);
+
 void ResetHostAnswers();
 void ClearHostRecords();
 bool CreateHostWindows(bool visible);

@@ -874,18 +874,6 @@ static DWORD WINAPI DriveThread(void* parameter)
     return 0;
 }
 
-static void PumpFor(DWORD milliseconds)
-{
-    DWORD end = GetTickCount() + milliseconds;
-    do {
-        MSG msg;
-        while (PeekMessageW(&msg, 0, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(5);
-    } while (!PastDeadline(end));
-}
 
 static void SendKey(WORD key, bool down)
 {
@@ -903,7 +891,7 @@ static MenuOutcome RunGesture(MenuGesture gesture, UINT id, const char* text, bo
     if (!g_started || !main) return kMenuNotOpened;
     SetForegroundWindow(main);
     SetFocus(main);
-    PumpFor(30);
+    PumpHostMessages(30);
     // One drive at a time, in static storage: a driver thread that outlives
     // its wait still reads valid memory.
     static MenuDrive d;
@@ -930,7 +918,7 @@ static MenuOutcome RunGesture(MenuGesture gesture, UINT id, const char* text, bo
     switch (gesture) {
     case kRightClickMain: {
         SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        PumpFor(30);
+        PumpHostMessages(30);
         INPUT in[2];
         memset(in, 0, sizeof(in));
         in[0].type = in[1].type = INPUT_MOUSE;
@@ -956,9 +944,9 @@ static MenuOutcome RunGesture(MenuGesture gesture, UINT id, const char* text, bo
     DWORD end = GetTickCount() + 10000;
     while (WaitForSingleObject(d.done, 0) != WAIT_OBJECT_0 && !PastDeadline(end)) {
         MsgWaitForMultipleObjects(1, &d.done, FALSE, 20, QS_ALLINPUT);
-        PumpFor(0);
+        PumpHostMessages(0);
     }
-    PumpFor(50);  // the posted command
+    PumpHostMessages(50);  // the posted command
     WaitForSingleObject(thread, 2000);
     CloseHandle(thread);
     CloseHandle(d.done);
