@@ -85,6 +85,7 @@ static bool IsPress(const GateRow& row, UINT message)
 
 LRESULT GateMessage(const GateRow& row, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (!FiltersActive()) return PassOn(row, hwnd, message, wParam, lParam);
     if (SwallowsGestureMessage(hwnd, message, wParam, lParam)) return kSwallowed;
     LRESULT result;
     if (row.ownMessage && row.ownMessage(hwnd, message, wParam, lParam, &result)) return result;

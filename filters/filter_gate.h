@@ -1,5 +1,6 @@
 // The gate: the one filter procedure body in front of every filtered window.
-// For every message it
+// After quit it only hands messages on (FiltersActive); before, for every
+// message it
 //   1. swallows what belongs to a swallowed gesture (filters/gesture.h);
 //   2. offers the message to the window kind's own handling, if any (the main
 //      window's 503, the video move command, the playlist's column, the

@@ -1,5 +1,19 @@
 #include "filters/subclass.h"
 
+#include <atomic>
+
+static std::atomic<bool> g_filtersActive;
+
+void SetFiltersActive(bool active)
+{
+    g_filtersActive.store(active);
+}
+
+bool FiltersActive()
+{
+    return g_filtersActive.load(std::memory_order_relaxed);
+}
+
 static WNDPROC CurrentProcedure(HWND hwnd, bool unicode)
 {
     return (WNDPROC)(unicode ? GetWindowLongPtrW(hwnd, GWLP_WNDPROC) : GetWindowLongPtrA(hwnd, GWLP_WNDPROC));

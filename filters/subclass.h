@@ -42,6 +42,14 @@ void PutBackSubclass(Subclass* window);
 // stays in the chain.
 void RemoveSubclass(Subclass* window, WNDPROC filter);
 
+// From init to quit the plug-in's filters and subclasses act. From quit on,
+// one that another subclass keeps in some window's chain is inert: it only
+// hands every message on, in the window's own character set (the DLL stays
+// loaded, and the player goes on sending messages while it shuts down).
+// Read by filters on every thread.
+void SetFiltersActive(bool active);
+bool FiltersActive();
+
 // Hands a message on to the previous procedure with its four arguments
 // unchanged, in the window's character set, and returns its result.
 inline LRESULT PassOn(const Subclass& window, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

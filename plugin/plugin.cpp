@@ -63,6 +63,7 @@ static void PinThisDll()
 static void RollBack(Subclass* const* installed, int count)
 {
     while (count-- > 0) PutBackSubclass(installed[count]);
+    SetFiltersActive(false);
 }
 
 static int __cdecl PluginInit(void)
@@ -75,6 +76,7 @@ static int __cdecl PluginInit(void)
     }
     g_newerHost = version > kNewerHostVersion;
     PinThisDll();
+    SetFiltersActive(true);
 
     Subclass* const order[] = {&g_equalizerWindow, &g_playlistWindow, &g_videoWindow};
     const WPARAM which[] = {kWindowEqualizer, kWindowPlaylist, kWindowVideo};
@@ -107,6 +109,11 @@ static void __cdecl PluginConfig(void)
 
 static void __cdecl PluginQuit(void)
 {
+    // From here on nothing of ours acts: a filter or subclass that stays in
+    // some chain only hands messages on, whatever the player still sends
+    // while it shuts down (the skin engine quits after us).
+    SetFiltersActive(false);
+
     // The eight flags, also during a suspension, which is not stored.
     SaveLockSettings(g_iniPath);
     RemoveLocksChangedListener(ShowLockItemState);
@@ -116,7 +123,7 @@ static void __cdecl PluginQuit(void)
 
     // The player's windows live on after quit: hand every window back its own
     // procedure, last filtered first. Where some other subclass sits on top of
-    // ours it stays in the chain, and keeps working: the DLL is pinned.
+    // ours it stays in the chain, handing messages on: the DLL is pinned.
     RestoreGenWindows();
     RemoveSubclass(&g_mainWindow, MainFilterProc);
     RemoveSubclass(&g_videoWindow, VideoFilterProc);

@@ -22,12 +22,16 @@ struct SavedName {
     WCHAR text[kTextLength];  // empty: the name had never been stored
 };
 
-// One layout's own values, kept while any of them is changed. Keyed by the
+// One layout's own values, kept while any of them is changed. Found by the
 // layout's engine window, which outlives a recreated window handle; the
 // address is only compared and passed to the window service, never called.
+// An address alone is no identity: a layout made after another died can get
+// the dead one's address. The handle tells them apart: a layout's windows,
+// the old one of a recreated handle too, live exactly as long as its objects,
+// so an entry whose handle is no longer a window belongs to a dead layout.
 struct LayoutEntry {
     const void* window;
-    HWND hwnd;  // the handle it was last met under
+    HWND hwnd;  // the handle it was last met under, a window while the layout lives
     bool moverSaved;
     int mover;
     SavedName names[kNameCount];
@@ -58,6 +62,35 @@ static LayoutEntry* AddEntry(const void* window)
 static void DropEntry(int index)
 {
     g_entries[index] = g_entries[--g_entryCount];
+}
+
+// The windows between their WM_DESTROY and WM_NCDESTROY: their layouts'
+// objects are dying and get no call. Destructions nest only shallowly.
+const int kMaxDying = 16;
+static HWND g_dying[kMaxDying];
+static int g_dyingCount;
+
+static bool IsDying(HWND hwnd)
+{
+    for (int i = 0; i < g_dyingCount; ++i) {
+        if (g_dying[i] == hwnd) return true;
+    }
+    return false;
+}
+
+void LayoutDying(HWND hwnd)
+{
+    for (int i = g_entryCount; i-- > 0;) {
+        if (g_entries[i].hwnd == hwnd) DropEntry(i);
+    }
+    if (!IsDying(hwnd) && g_dyingCount < kMaxDying) g_dying[g_dyingCount++] = hwnd;
+}
+
+void LayoutGone(HWND hwnd)
+{
+    for (int i = g_dyingCount; i-- > 0;) {
+        if (g_dying[i] == hwnd) g_dying[i] = g_dying[--g_dyingCount];
+    }
 }
 
 static bool HoldsAnything(const LayoutEntry& entry)
@@ -136,7 +169,7 @@ static KindSet ShownBy(HWND layout)
 
 static LayoutLocks LocksOfKinds(KindSet kinds)
 {
-    LayoutLocks locks = {false, false};
+    LayoutLocks locks = {false, false, false};
     const LockKind all[] = {LockKind::Main, LockKind::Playlist, LockKind::Video, LockKind::Gen};
     for (LockKind kind : all) {
         if (!(kinds & Bit(kind))) continue;
@@ -145,6 +178,7 @@ static LayoutLocks LocksOfKinds(KindSet kinds)
         locks.move = locks.move || k.Any();
         locks.size = locks.size || k.size;
     }
+    locks.apart = locks.move;
     return locks;
 }
 
@@ -195,7 +229,7 @@ static void SetSwitches(LayoutEntry* entry, EngineObject* gui, const bool known[
             saved->saved = false;
             continue;
         }
-        bool lock = i == kNoDock ? want.move : want.size;
+        bool lock = i == kNoDock ? want.apart : want.size;
         if (lock) {
             if (!saved->saved) SaveName(saved, gui, kNames[i]);
             WriteParam(gui, kNames[i], kLockedValues[i]);
@@ -207,12 +241,30 @@ static void SetSwitches(LayoutEntry* entry, EngineObject* gui, const bool known[
 
 // Brings one layout to `want`. The engine objects are looked up here, from the
 // handle, and used only until this returns.
+static bool AsksAnything(LayoutLocks want)
+{
+    return want.move || want.apart || want.size;
+}
+
+// The entry of the layout met under `hwnd` at this address: one met under
+// another handle that is still a window is the same layout under a recreated
+// handle; one whose handle is gone belonged to a layout that died, and is
+// dropped, so that its values never reach the layout now at its address.
+static LayoutEntry* EntryOfLayout(const void* window, HWND hwnd)
+{
+    LayoutEntry* entry = FindEntry(window);
+    if (!entry || entry->hwnd == hwnd || IsWindow(entry->hwnd)) return entry;
+    DropEntry((int)(entry - g_entries));
+    return NULL;
+}
+
 static void ApplyToLayout(HWND hwnd, LayoutLocks want)
 {
+    if (IsDying(hwnd)) return;
     EngineObject* window = EngineWindowOf(g_skinState.windowService, hwnd);
     if (!window || !IsLayoutWindow(window)) return;
-    LayoutEntry* entry = FindEntry(window);
-    if (!want.move && !entry) return;  // nothing of ours on it
+    LayoutEntry* entry = EntryOfLayout(window, hwnd);
+    if (!AsksAnything(want) && !entry) return;  // nothing of ours on it
 
     EngineObject* gui = GuiObjectOf(window);
     if (!gui) return;
@@ -224,10 +276,10 @@ static void ApplyToLayout(HWND hwnd, LayoutLocks want)
         knowsAny = knowsAny || known[i];
     }
     // A layout without the names is left alone.
-    if (!knowsAny) want.move = want.size = false;
+    if (!knowsAny) want.move = want.apart = want.size = false;
 
     if (!entry) {
-        if (!want.move) return;
+        if (!AsksAnything(want)) return;
         entry = AddEntry(window);
         if (!entry) return;
     }
@@ -255,7 +307,7 @@ static bool IsSkinWindowClass(HWND hwnd)
 static BOOL CALLBACK AddCandidate(HWND hwnd, LPARAM lParam)
 {
     Candidates* list = (Candidates*)lParam;
-    if (list->count < kMaxCandidates && IsSkinWindowClass(hwnd)) list->hwnd[list->count++] = hwnd;
+    if (list->count < kMaxCandidates && IsSkinWindowClass(hwnd) && !IsDying(hwnd)) list->hwnd[list->count++] = hwnd;
     return TRUE;
 }
 
@@ -287,9 +339,20 @@ static bool FirstMeeting(const void** seen, int* seenCount, HWND hwnd)
     return true;
 }
 
-static void BringAll(HWND opened, bool release)
+// What a layout gets now: nothing at a release (quit); during a gesture with
+// Ctrl, nothing for the pressed layout and no "nodock" for the others.
+static LayoutLocks WantFor(HWND hwnd, HWND pressed, bool release)
 {
-    ForgetGoneLayouts(false);
+    LayoutLocks want = {false, false, false};
+    if (release || hwnd == pressed) return want;
+    want = LocksForLayout(hwnd);
+    if (pressed) want.apart = false;
+    return want;
+}
+
+static void BringAll(HWND pressed, bool release)
+{
+    ForgetGoneLayouts();
     if (!release && g_entryCount == 0 && !AnyLockInForce()) return;
 
     static Candidates list;  // one thread only
@@ -299,9 +362,7 @@ static void BringAll(HWND opened, bool release)
     for (int i = 0; i < list.count; ++i) {
         HWND hwnd = list.hwnd[i];
         if (!FirstMeeting(seen, &seenCount, hwnd)) continue;
-        LayoutLocks want = {false, false};
-        if (!release && hwnd != opened) want = LocksForLayout(hwnd);
-        ApplyToLayout(hwnd, want);
+        ApplyToLayout(hwnd, WantFor(hwnd, pressed, release));
     }
 }
 
@@ -317,17 +378,10 @@ bool AnyLayoutToLock()
     return false;
 }
 
-void BringLayoutsToLocks(HWND opened)
+void BringLayoutsToLocks(HWND pressed)
 {
     if (!EngineReachable()) return;
-    BringAll(opened, false);
-}
-
-void BringLayoutToLocks(HWND layout)
-{
-    if (!EngineReachable() || !IsWindow(layout)) return;
-    ForgetGoneLayouts(false);
-    ApplyToLayout(layout, LocksForLayout(layout));
+    BringAll(pressed, false);
 }
 
 void ReleaseAllLayouts()
@@ -336,7 +390,7 @@ void ReleaseAllLayouts()
     g_entryCount = 0;
 }
 
-void ForgetGoneLayouts(bool skinChanged)
+void ForgetGoneLayouts()
 {
     if (!g_skinState.windowService) {
         g_entryCount = 0;
@@ -345,8 +399,7 @@ void ForgetGoneLayouts(bool skinChanged)
     if (!EngineReachable()) return;
     for (int i = g_entryCount; i-- > 0;) {
         const LayoutEntry& entry = g_entries[i];
-        bool gone = !EngineWindowAlive(g_skinState.windowService, entry.window) ||
-                    (skinChanged && !IsWindow(entry.hwnd));
+        bool gone = !IsWindow(entry.hwnd) || !EngineWindowAlive(g_skinState.windowService, entry.window);
         if (gone) DropEntry(i);
     }
 }

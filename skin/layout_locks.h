@@ -10,23 +10,25 @@
 
 #include <windows.h>
 
-// What the locks ask of one layout. move: no press drags it (mover 0) and no
-// drag of a neighbour carries it (nodock 1). size: besides, it neither
-// resizes nor scales (resizable 0, scalable 0).
+// What the locks ask of one layout. move: no press drags it (mover 0).
+// apart: no drag of a neighbour carries it (nodock 1). size: it neither
+// resizes nor scales (resizable 0, scalable 0). The locks ask for apart
+// with move, and a size lock locks the move too.
 struct LayoutLocks {
     bool move;
+    bool apart;
     bool size;
 };
 
 // The locks that apply to the layout now.
 LayoutLocks LocksForLayout(HWND layout);
 
-// Brings every layout's switches to what the locks ask for; the layout
-// `opened` (may be NULL) gets its own values back instead, for one press.
-void BringLayoutsToLocks(HWND opened);
-
-// Brings one layout, looked up again from its handle, to what the locks ask for.
-void BringLayoutToLocks(HWND layout);
+// Brings every layout's switches to what the locks ask for. For a press with
+// Ctrl held (`pressed` not NULL) the gesture is the player's own, whole: the
+// pressed layout gets all its own values back, and every other layout its
+// own "nodock", so that the engine collects and carries the docked group as
+// it would without the locks.
+void BringLayoutsToLocks(HWND pressed);
 
 // Every layout gets its own values back (quit); nothing is remembered after.
 void ReleaseAllLayouts();
@@ -37,8 +39,14 @@ void ReleaseAllLayouts();
 bool AnyLayoutToLock();
 
 // Forgets the layouts that are gone: their engine object no longer exists, or
-// (skinChanged: a skin switch destroyed every window of the old skin) the
-// window they were last met under is gone.
-void ForgetGoneLayouts(bool skinChanged);
+// the window they were last met under is gone (a layout's windows, a
+// recreated handle's old one too, live exactly as long as its objects).
+void ForgetGoneLayouts();
+
+// The layout's window is being destroyed (its WM_DESTROY): its objects are
+// dying with it, so no engine call is made on it from now on and what was
+// remembered of it is forgotten. LayoutGone (its WM_NCDESTROY) ends that.
+void LayoutDying(HWND hwnd);
+void LayoutGone(HWND hwnd);
 
 #endif

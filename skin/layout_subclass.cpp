@@ -14,11 +14,12 @@ static int g_lastFound;  // where the last look-up hit: messages come in runs
 
 static HHOOK g_createHook;
 static bool g_watching;  // presses act: some lock is in force on some layout
-// The layout opened for a press with Ctrl held, until the next mouse message
-// on a subclassed layout. A press replayed by the skin is handled again: it
-// brings every layout to the locks again, so a second sight does what the
-// first did.
-static HWND g_openLayout;
+// A press with Ctrl held opens the layouts for its gesture (the pressed one
+// wholly, the others' "nodock"); they are locked again when the gesture ends.
+// A press that a skin's script held back and replays with SendMessage is met
+// again like any press.
+static bool g_gestureOpen;
+static HWND g_pressedLayout;  // the layout of that press; NULL once it is dying
 static bool g_busy;  // bringing the layouts to the locks; nested messages only pass on
 
 static int FindWindowEntry(HWND hwnd)
@@ -42,24 +43,49 @@ static bool IsSkinWindowClass(HWND hwnd)
     return lstrcmpW(className, TAVRIN_SKIN_WINDOW_CLASS) == 0;
 }
 
-static bool IsMouseMessage(UINT message)
+static bool IsLeftPress(UINT message)
 {
-    return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_CAPTURECHANGED;
+    return message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK;
 }
 
-static void CloseOpenLayout()
+// Every layout to the locks; `pressed` (with Ctrl) opens a gesture.
+static void BringLayouts(HWND pressed)
 {
-    HWND layout = g_openLayout;
-    g_openLayout = NULL;
-    BringLayoutToLocks(layout);
+    if (g_busy) return;
+    g_busy = true;
+    BringLayoutsToLocks(pressed);
+    g_gestureOpen = pressed != NULL;
+    g_pressedLayout = pressed;
+    g_busy = false;
 }
 
-static void OnLeftPress(HWND layout)
+static void EndGesture()
 {
-    HWND opened = (GetKeyState(VK_CONTROL) & 0x8000) ? layout : NULL;
-    if (g_openLayout && g_openLayout != opened) CloseOpenLayout();
-    BringLayoutsToLocks(opened);
-    g_openLayout = opened;
+    if (g_gestureOpen) BringLayouts(NULL);
+}
+
+// Before the layout handles the message: a press brings every layout to the
+// locks (opening them for a press with Ctrl); a move without the button ends
+// a gesture whose release never came back to us (a resize's modal loop
+// takes it, or the capture went elsewhere). A WM_CAPTURECHANGED never does:
+// DestroyWindow and another window's SetCapture send it too.
+static void BeforeMessage(HWND hwnd, UINT message, WPARAM wParam)
+{
+    if (IsLeftPress(message)) {
+        BringLayouts((GetKeyState(VK_CONTROL) & 0x8000) ? hwnd : NULL);
+    } else if (message == WM_MOUSEMOVE && !(wParam & MK_LBUTTON)) {
+        EndGesture();
+    }
+}
+
+// After the layout handled it: the gesture opened by this press ends when
+// the press leaves the layout without the capture, or once its release has
+// been handed on.
+static void AfterMessage(HWND hwnd, UINT message)
+{
+    if (!g_gestureOpen || hwnd != g_pressedLayout) return;
+    if (IsLeftPress(message) && GetCapture() != hwnd) EndGesture();
+    else if (message == WM_LBUTTONUP) EndGesture();
 }
 
 static LRESULT CALLBACK LayoutProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -68,18 +94,22 @@ static LRESULT CALLBACK LayoutProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
     if (index < 0) return DefWindowProcW(hwnd, message, wParam, lParam);  // never: every window here has an entry
     // A copy: the table can change while the message is handled.
     Subclass window = g_windows[index];
-    if (g_watching && !g_busy) {
-        g_busy = true;
-        if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) OnLeftPress(hwnd);
-        else if (g_openLayout && IsMouseMessage(message)) CloseOpenLayout();
-        g_busy = false;
-    }
-    if (message != WM_NCDESTROY) return PassOn(window, hwnd, message, wParam, lParam);
+    if (!FiltersActive()) return PassOn(window, hwnd, message, wParam, lParam);
 
+    if (message == WM_DESTROY) {
+        // Its objects die with it: no call on it from here on.
+        LayoutDying(hwnd);
+        if (g_pressedLayout == hwnd) g_pressedLayout = NULL;
+    }
+    bool acts = g_watching && !g_busy;
+    if (acts) BeforeMessage(hwnd, message, wParam);
     LRESULT result = PassOn(window, hwnd, message, wParam, lParam);
-    index = FindWindowEntry(hwnd);
-    if (index >= 0) DropWindowEntry(index);
-    if (g_openLayout == hwnd) g_openLayout = NULL;
+    if (acts && g_watching) AfterMessage(hwnd, message);
+    if (message == WM_NCDESTROY) {
+        index = FindWindowEntry(hwnd);
+        if (index >= 0) DropWindowEntry(index);
+        LayoutGone(hwnd);
+    }
     return result;
 }
 
@@ -105,7 +135,7 @@ static BOOL CALLBACK SubclassIfTopLevel(HWND hwnd, LPARAM)
 // a container opened later, or a layout's recreated handle.
 static LRESULT CALLBACK CreateHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HCBT_CREATEWND) {
+    if (code == HCBT_CREATEWND && FiltersActive()) {
         const CBT_CREATEWNDW* create = (const CBT_CREATEWNDW*)lParam;
         HWND hwnd = (HWND)wParam;
         if (!(create->lpcs->style & WS_CHILD) && IsSkinWindowClass(hwnd)) SubclassSkinWindow(hwnd);
@@ -126,7 +156,8 @@ void StopLayoutWatch()
     if (g_createHook) UnhookWindowsHookEx(g_createHook);
     g_createHook = NULL;
     g_watching = false;
-    g_openLayout = NULL;
+    g_gestureOpen = false;
+    g_pressedLayout = NULL;
 }
 
 void RemoveLayoutSubclasses()

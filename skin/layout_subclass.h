@@ -2,10 +2,12 @@
 // thread (layouts, and popup menus, which are harmless: what counts is
 // decided at the press). A layout handles everything about a press inside
 // its own WM_LBUTTONDOWN, so the subclass acts there, before handing the
-// press on: it brings every layout's switches to what the locks ask for, and
-// for a press with Ctrl held opens the pressed layout for that press, closing
-// it again at the next mouse message on any subclassed layout. A press that a
-// skin's script held back and replays with SendMessage is met the same way.
+// press on: it brings every layout's switches to what the locks ask for. A
+// press with Ctrl held is the player's own gesture, whole: the pressed layout
+// gets its own values back and every other layout its own "nodock" until
+// the gesture ends (the press handled and the capture not held, or the
+// release handed on, or failing both, the next press or move without the
+// button on any layout). A layout gets no engine call from its WM_DESTROY on.
 // Every other message costs one table look-up and the hand-on.
 //
 // The windows are found by walking the thread's windows whenever the locks

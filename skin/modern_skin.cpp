@@ -52,7 +52,7 @@ void AttachModernSkin()
 void ModernSkinChanged()
 {
     if (!g_attached) return;
-    ForgetGoneLayouts(true);
+    ForgetGoneLayouts();
     FindWindowServiceAgain();
 }
 

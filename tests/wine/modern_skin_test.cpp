@@ -738,6 +738,101 @@ TEST_F(ModernLocks, QuitPutsBackEveryLayoutsOwnValues)
     }
 }
 
+// ---- after quit ------------------------------------------------------------------------
+
+// Another plug-in's subclass, put on a window after ours: it keeps our filter
+// in the window's chain after quit.
+std::vector<std::pair<HWND, WNDPROC>> g_foreign;
+
+LRESULT CALLBACK ForeignSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    for (const auto& f : g_foreign) {
+        if (f.first == hwnd) return CallWindowProcW(f.second, hwnd, message, wParam, lParam);
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+void PutForeignSubclass(HWND hwnd)
+{
+    g_foreign.push_back({hwnd, (WNDPROC)SetWindowLongPtrW(hwnd, GWLP_WNDPROC, (LONG_PTR)ForeignSubclass)});
+}
+
+void TakeForeignSubclassesOff()
+{
+    for (const auto& f : g_foreign) SetWindowLongPtrW(f.first, GWLP_WNDPROC, (LONG_PTR)f.second);
+    g_foreign.clear();
+}
+
+bool HasForeignSubclass(HWND hwnd)
+{
+    for (const auto& f : g_foreign) {
+        if (f.first == hwnd) return true;
+    }
+    return false;
+}
+
+BOOL CALLBACK AddTopLevelWindow(HWND hwnd, LPARAM list)
+{
+    ((std::vector<HWND>*)list)->push_back(hwnd);
+    return TRUE;
+}
+
+// A plug-in that has quit is inert, also where another plug-in's subclass
+// keeps its filters in a chain and the player goes on sending its messages
+// while it shuts down (503, 3018, a frame shown later with 600, a layout's
+// handle recreated): no request, no engine call, no window subclassed anew,
+// no press swallowed, and every window drags as without the plug-in.
+TEST_F(ModernLocks, NothingActsAfterQuit)
+{
+    for (ModernSkin skin : {kClassicSkin, kWinampModernSkin}) {
+        Stop();
+        ResetModernSkin();
+        ASSERT_TRUE(Reload());
+        DestroyHostWindows();
+        ASSERT_TRUE(CreateHostWindows(true));
+        ASSERT_EQ(0, StartIn(skin, kAllLocked));
+        const HMODULE copy = LoadedCopy();
+        HWND main = HostWindow(kHostMain);
+        PutForeignSubclass(main);
+        PutForeignSubclass(HostWindow(kHostPlaylist));
+        if (skin != kClassicSkin) PutForeignSubclass(Layout(kLibraryLayout));
+        Stop();
+        ClearHostRecords();
+        g_engineCalls.clear();
+
+        SendMessageW(main, WM_USER, 0, 503);
+        SendMessageW(main, WM_USER, 0, kRequestSkinChanged);
+        SendMessageW(main, WM_USER, 0, 503);
+        HWND later = OpenFrame("After quit");
+        std::vector<HWND> windows;
+        if (skin == kClassicSkin) {
+            windows = {main, HostWindow(kHostEqualizer), HostWindow(kHostPlaylist), HostWindow(kHostVideo),
+                       ModernLibraryFrame(), later};
+        } else {
+            HWND fresh = RecreateModernLayout(Layout(kPlaylistLayout));
+            windows = {Layout(kMainNormal), fresh, Layout(kLibraryLayout), ModernLayout(kFrameContainer)};
+        }
+        for (HWND hwnd : windows) {
+            ASSERT_TRUE(hwnd != nullptr) << skin;
+            POINT was = TopLeft(hwnd);
+            EXPECT_EQ(kMoves, Gesture(hwnd, POINT{100, 5}, kDragBy)) << skin << " " << hwnd;
+            // Back in its place, so that it covers no window pressed later.
+            SetWindowPos(hwnd, 0, was.x, was.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        EXPECT_TRUE(Requests().empty()) << skin;
+        EXPECT_TRUE(g_engineCalls.empty()) << skin << ": " << g_engineCalls.size() << " engine calls";
+        EXPECT_TRUE(g_engineFaults.empty()) << skin;
+
+        std::vector<HWND> all;
+        EnumThreadWindows(GetCurrentThreadId(), AddTopLevelWindow, (LPARAM)&all);
+        all.push_back(later);
+        for (HWND hwnd : all) {
+            if (!HasForeignSubclass(hwnd)) EXPECT_FALSE(RunsThrough(copy, hwnd)) << skin << " " << hwnd;
+        }
+        TakeForeignSubclassesOff();
+    }
+}
+
 // ---- what is left alone -------------------------------------------------------------
 
 // An older player (request 3025 answers 1) or a classic skin since start: not

@@ -43,7 +43,7 @@ LRESULT CALLBACK SubclassOnTop(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 }
 
 // Another subclasser sits on top of our filter: the filter must stay, and so
-// must the DLL, pinned in memory.
+// must the DLL, pinned in memory. After quit it only hands messages on.
 TEST_F(Unload, SubclassOnTopKeepsTheFilterAndTheDllAlive)
 {
     ASSERT_EQ(0, Start(kAllLocked));
@@ -63,7 +63,7 @@ TEST_F(Unload, SubclassOnTopKeepsTheFilterAndTheDllAlive)
     for (HostWindowId w : {kHostEqualizer, kHostPlaylist, kHostVideo}) EXPECT_TRUE(OwnProcedure(HostWindow(w)));
     AllWindowsAnswer({HostWindow(kHostEqualizer), HostWindow(kHostPlaylist), HostWindow(kHostVideo)});
     EXPECT_EQ(kHostResult, SendMessageA(main, WM_APP, 0, 0));
-    EXPECT_EQ(0, SendMessageA(main, WM_LBUTTONDOWN, 0, MAKELPARAM(100, 5)));  // still locked
+    EXPECT_EQ(kHostResult, SendMessageA(main, WM_LBUTTONDOWN, 0, MAKELPARAM(100, 5))) << "inert after quit";
     SetWindowLongPtrA(main, GWLP_WNDPROC, (LONG_PTR)g_below);
 }
 
