@@ -80,9 +80,6 @@ static bool IsDying(HWND hwnd)
 
 void LayoutDying(HWND hwnd)
 {
-    for (int i = g_entryCount; i-- > 0;) {
-        if (g_entries[i].hwnd == hwnd) DropEntry(i);
-    }
     if (!IsDying(hwnd) && g_dyingCount < kMaxDying) g_dying[g_dyingCount++] = hwnd;
 }
 
@@ -246,24 +243,12 @@ static bool AsksAnything(LayoutLocks want)
     return want.move || want.apart || want.size;
 }
 
-// The entry of the layout met under `hwnd` at this address: one met under
-// another handle that is still a window is the same layout under a recreated
-// handle; one whose handle is gone belonged to a layout that died, and is
-// dropped, so that its values never reach the layout now at its address.
-static LayoutEntry* EntryOfLayout(const void* window, HWND hwnd)
-{
-    LayoutEntry* entry = FindEntry(window);
-    if (!entry || entry->hwnd == hwnd || IsWindow(entry->hwnd)) return entry;
-    DropEntry((int)(entry - g_entries));
-    return NULL;
-}
-
 static void ApplyToLayout(HWND hwnd, LayoutLocks want)
 {
     if (IsDying(hwnd)) return;
     EngineObject* window = EngineWindowOf(g_skinState.windowService, hwnd);
     if (!window || !IsLayoutWindow(window)) return;
-    LayoutEntry* entry = EntryOfLayout(window, hwnd);
+    LayoutEntry* entry = FindEntry(window);
     if (!AsksAnything(want) && !entry) return;  // nothing of ours on it
 
     EngineObject* gui = GuiObjectOf(window);
@@ -399,6 +384,9 @@ void ForgetGoneLayouts()
     if (!EngineReachable()) return;
     for (int i = g_entryCount; i-- > 0;) {
         const LayoutEntry& entry = g_entries[i];
+        // A layout's windows live exactly as long as its objects: an entry
+        // whose window is gone belongs to a dead layout, even where a new
+        // layout now sits at its address and msg 90 answers for it.
         bool gone = !IsWindow(entry.hwnd) || !EngineWindowAlive(g_skinState.windowService, entry.window);
         if (gone) DropEntry(i);
     }

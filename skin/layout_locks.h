@@ -44,8 +44,9 @@ bool AnyLayoutToLock();
 void ForgetGoneLayouts();
 
 // The layout's window is being destroyed (its WM_DESTROY): its objects are
-// dying with it, so no engine call is made on it from now on and what was
-// remembered of it is forgotten. LayoutGone (its WM_NCDESTROY) ends that.
+// dying with it, so no engine call is made on it from now on. LayoutGone
+// (its WM_NCDESTROY) ends that; what was remembered of it is forgotten at
+// the next walk, its window being gone.
 void LayoutDying(HWND hwnd);
 void LayoutGone(HWND hwnd);
 
