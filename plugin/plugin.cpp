@@ -108,7 +108,7 @@ static void __cdecl PluginConfig(void)
 static void __cdecl PluginQuit(void)
 {
     // The eight flags, also during a suspension, which is not stored.
-    SaveLockSettings(g_iniPath);
+    SaveLockSettings();
     RemoveLocksChangedListener(ShowLockItemState);
     RemoveLocksChangedListener(ApplyModernLocks);
     RemoveLockItem();

@@ -62,9 +62,11 @@ struct LockFlagKey {
 const int kLockFlagCount = 8;
 extern const LockFlagKey kLockFlagKeys[kLockFlagCount];
 
-// The ini persistence (lock_store.cpp), on the path the player gave at init
-// (0: no ini file; load sets every flag, save writes nothing).
+// The ini persistence (lock_store.cpp). Load reads the flags from the path
+// the player gave at init and keeps that path (0: no ini file; every flag is
+// set). Save writes the eight flags as they stand to the kept path (nothing
+// without one), a suspension or not.
 void LoadLockSettings(const char* path);
-void SaveLockSettings(const char* path);
+void SaveLockSettings();
 
 #endif
