@@ -1,5 +1,5 @@
 // Loads the flags from the player's ini file at init and keeps its path;
-// writes them there at quit.
+// writes them there at the end of the dialog and at quit.
 #include <windows.h>
 
 #include "settings/lock_settings.h"
