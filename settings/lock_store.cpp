@@ -1,5 +1,6 @@
 // Loads the flags from the player's ini file at init and keeps its path;
-// writes them there at the end of the dialog and at quit.
+// writes them there whenever they change for good: at the end of the dialog,
+// when the menu sets all eight, and at quit.
 #include <windows.h>
 
 #include "settings/lock_settings.h"
