@@ -1,5 +1,6 @@
 // The configuration dialog: the lock matrix, OK keeps the edits, Cancel and
-// the close box put back the flags the dialog opened with.
+// the close box put back the flags the dialog opened with; every ending
+// writes the flags to the ini file.
 #include <windows.h>
 #include <string.h>
 
@@ -105,10 +106,12 @@ static INT_PTR CALLBACK ConfigDialogProc(HWND dialog, UINT message, WPARAM wPara
         return FALSE;
     case WM_DESTROY:
         // Cancel and the close box put back the flags the dialog opened
-        // with, and leave a suspension as it is.
+        // with, and leave a suspension as it is. However it ended, the ini
+        // file holds the flags as they now stand.
         RemoveLocksChangedListener(ShowLocks);
         g_openDialog = 0;
         if (g_revertPending) g_lockSettings = g_savedSettings;
+        SaveLockSettings();
         LocksChanged();
         return FALSE;
     }

@@ -83,9 +83,12 @@ bool IsLockCommand(UINT message, WPARAM wParam)
 void ToggleLocks()
 {
     if (!AnyLockFlagSet()) {
-        // Nothing to suspend: lock everything, as a fresh install does.
+        // Nothing to suspend: lock everything, as a fresh install does, and
+        // write it at once. A suspension or a resume changes no flag and
+        // writes nothing.
         for (int i = 0; i < kLockFlagCount; ++i) g_lockSettings.*kLockFlagKeys[i].flag = 1;
         SetLocksSuspended(false);
+        SaveLockSettings();
     } else {
         SetLocksSuspended(!LocksSuspended());
     }

@@ -115,7 +115,7 @@ static void __cdecl PluginQuit(void)
     SetFiltersActive(false);
 
     // The eight flags, also during a suspension, which is not stored.
-    SaveLockSettings(g_iniPath);
+    SaveLockSettings();
     RemoveLocksChangedListener(ShowLockItemState);
     RemoveLocksChangedListener(ApplyModernLocks);
     RemoveLockItem();

@@ -15,7 +15,7 @@ struct LockSettings {
     uint8_t SizeGen;
 };
 
-// Read by the filters, written by the dialog, loaded at init and saved at quit.
+// Read by the filters, written by the dialog and the menu, loaded at init.
 extern LockSettings g_lockSettings;
 
 // The kinds of window that the flags lock. The main window and the equalizer
@@ -62,9 +62,12 @@ struct LockFlagKey {
 const int kLockFlagCount = 8;
 extern const LockFlagKey kLockFlagKeys[kLockFlagCount];
 
-// The ini persistence (lock_store.cpp), on the path the player gave at init
-// (0: no ini file; load sets every flag, save writes nothing).
+// The ini persistence (lock_store.cpp). Load reads the flags from the path
+// the player gave at init and keeps that path (0: no ini file; every flag is
+// set). Save writes the eight flags as they stand to the kept path (nothing
+// without one), a suspension or not: the dialog at its end, the menu when it
+// sets all eight, and quit, so a change outlives a crash of the player.
 void LoadLockSettings(const char* path);
-void SaveLockSettings(const char* path);
+void SaveLockSettings();
 
 #endif

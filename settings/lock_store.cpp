@@ -1,10 +1,15 @@
-// Loads the flags from the player's ini file once at init, writes them at quit.
+// Loads the flags from the player's ini file at init and keeps its path;
+// writes them there whenever they change for good: at the end of the dialog,
+// when the menu sets all eight, and at quit.
 #include <windows.h>
 
 #include "settings/lock_settings.h"
 
+static const char* g_iniPath;  // the player's own string, not copied; 0: none
+
 void LoadLockSettings(const char* path)
 {
+    g_iniPath = path;
     for (int i = 0; i < kLockFlagCount; ++i) {
         uint8_t value = 1;
         if (path) {
@@ -14,12 +19,12 @@ void LoadLockSettings(const char* path)
     }
 }
 
-void SaveLockSettings(const char* path)
+void SaveLockSettings()
 {
-    if (!path) return;
+    if (!g_iniPath) return;
     for (int i = 0; i < kLockFlagCount; ++i) {
         char text[16];
         wsprintfA(text, "%i", g_lockSettings.*kLockFlagKeys[i].flag ? 1 : 0);
-        WritePrivateProfileStringA(TAVRIN_INI_SECTION, kLockFlagKeys[i].key, text, path);
+        WritePrivateProfileStringA(TAVRIN_INI_SECTION, kLockFlagKeys[i].key, text, g_iniPath);
     }
 }

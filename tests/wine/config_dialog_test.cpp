@@ -2,6 +2,7 @@
 // clicks on the real check boxes, OK, Cancel, Escape and the close box.
 #include "plugin_fixture.h"
 
+#include <ctype.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -109,6 +110,26 @@ protected:
         return s;
     }
 
+    // The flags in the ini file on disk now, the player still running (as
+    // if it crashed next), in ini order: each key's value if it is one
+    // digit, '?' for any other value, '-' for a missing key.
+    std::string FlagsOnDisk() const
+    {
+        const std::string ini = ReadIni();
+        std::string s;
+        for (const char* key : kIniKeys) {
+            size_t at = ini.find(std::string("\n") + key + "=");
+            if (at == std::string::npos) {
+                s += '-';
+                continue;
+            }
+            size_t value = at + strlen(key) + 2;
+            bool oneDigit = ini.compare(value + 1, 2, "\r\n") == 0 && isdigit((unsigned char)ini[value]);
+            s += oneDigit ? ini[value] : '?';
+        }
+        return s;
+    }
+
     HWND Foreground(int left, int top, int right, int bottom)
     {
         foreground_ = CreateWindowExA(0, "STATIC", "foreground", WS_POPUP | WS_VISIBLE, left, top, right - left,
@@ -176,6 +197,14 @@ void End(HWND dialog, Ending how)
     }
 }
 
+// However the dialog ends, the ini file holds the flags as they then stand,
+// before any quit: the player may crash next. The file it opens with reads as
+// 10101101 but is not written that way (7 and -1 lock, TavrinSizeGen is
+// missing), so even Cancel shows its write.
+const char kOpeningIni[] =
+    "[gen_tavrin]\r\nTavrinMoveMain=7\r\nTavrinMoveEqualizer=0\r\nTavrinMovePlaylist=-1\r\nTavrinMoveVideo=0\r\n"
+    "TavrinMoveGen=1\r\nTavrinSizePlaylist=1\r\nTavrinSizeVideo=0\r\n";
+
 TEST_F(ConfigDialog, OkKeepsTheEditsEveryOtherEndingRevertsThem)
 {
     const struct {
@@ -184,7 +213,10 @@ TEST_F(ConfigDialog, OkKeepsTheEditsEveryOtherEndingRevertsThem)
     } cases[] = {{kOk, "00000010"}, {kCancel, "10101101"}, {kEscape, "10101101"}, {kCloseBox, "10101101"}};
     for (const auto& c : cases) {
         ASSERT_TRUE(Reload());
-        ASSERT_EQ(0, Start("10101101"));
+        WriteIni(kOpeningIni);
+        g_answers.iniPath = IniPath();
+        ASSERT_EQ(0, Start(nullptr));
+        ASSERT_EQ("70?0110-", FlagsOnDisk()) << "as the test wrote it";
         RunDialog([&](HWND dialog) {
             Click(dialog, IDC_ALL_BOTH);   // shows indeterminate: sets all eight
             Click(dialog, IDC_ALL_MOVE);   // checked: clears the five moves
@@ -194,8 +226,7 @@ TEST_F(ConfigDialog, OkKeepsTheEditsEveryOtherEndingRevertsThem)
             EXPECT_EQ("022 00 00 000 012 000", Boxes(dialog));
             End(dialog, c.how);
         });
-        std::string ini = ReadIni();
-        EXPECT_NE(std::string::npos, ini.find("TavrinMoveMain=1")) << "the dialog never writes the ini file";
+        EXPECT_EQ(c.flags, FlagsOnDisk()) << "ending " << c.how;
         EXPECT_EQ(c.flags, SavedFlags()) << "ending " << c.how;
     }
 }
@@ -265,6 +296,7 @@ TEST_F(ConfigDialogAndMenu, TheDialogShowsAndEndsASuspension)
         EXPECT_FALSE(Marked());
         End(dialog, kCancel);
     });
+    EXPECT_EQ("11111111", FlagsOnDisk()) << "the flags, not the suspension";
     EXPECT_FALSE(Marked()) << "Cancel leaves the suspension";
     EXPECT_FALSE(TitleLocked());
     RunDialog([&](HWND dialog) {
@@ -292,11 +324,13 @@ TEST_F(ConfigDialog, TwoOpeningsOkThenCancel)
         Click(dialog, IDC_VIDEO_BOTH);
         Click(dialog, IDOK);
     });
+    EXPECT_EQ("11101101", FlagsOnDisk());
     RunDialog([&](HWND dialog) {
         EXPECT_EQ("222 11 11 111 000 111", Boxes(dialog));
         Click(dialog, IDC_ALL_BOTH);
         Click(dialog, IDCANCEL);
     });
+    EXPECT_EQ("11101101", FlagsOnDisk());
     EXPECT_EQ("11101101", SavedFlags());
 }
 

@@ -39,28 +39,40 @@ protected:
     HWND layout_ = 0, host_ = 0, frame_ = 0;
 };
 
+// Whether the video window's own move command reaches the player's procedure.
+bool MoveCommandReaches(HWND video)
+{
+    static POINT to = {300, 200};
+    ClearHostRecords();
+    SendMessageW(video, kVideoMoveCommand, 1, (LPARAM)&to);
+    return MessagesTo(video, kVideoMoveCommand).size() == 1;
+}
+
 // Hosted, the playlist, the video window and a frame are their host's: every
-// press passes, locked or not, and so does the video window's move command.
-// Let go, they are locked again.
+// press passes, locked or not, and so does the video window's move command,
+// also when no passed press of the window's own is under way (after its
+// release) and Ctrl is up. Let go, they are locked again.
 TEST_F(Hosted, HostedWindowsPassEveryPress)
 {
     ASSERT_EQ(0, Start(kAllLocked));
     frame_ = CreateGenFrame("Winamp Gen", "Winamp Library", 600, 400, 275, 116, false);
     SendMessageA(HostWindow(kHostMain), WM_USER, 0, 503);
-    POINT to = {300, 200};
-    for (HWND hwnd : {HostWindow(kHostPlaylist), HostWindow(kHostVideo), frame_}) {
+    HWND video = HostWindow(kHostVideo);
+    for (HWND hwnd : {HostWindow(kHostPlaylist), video, frame_}) {
+        if (hwnd == video) EXPECT_FALSE(MoveCommandReaches(video)) << "locked while top-level";
         EXPECT_FALSE(Passes(hwnd, 100, 5)) << "locked while top-level";
         Host(hwnd, host_);
         EXPECT_EQ(layout_, GetAncestor(hwnd, GA_ROOT));
         EXPECT_TRUE(Passes(hwnd, 100, 5)) << "hosted";
         EXPECT_TRUE(Passes(hwnd, 150, 60)) << "hosted";
-        if (hwnd == HostWindow(kHostVideo)) {
-            ClearHostRecords();
-            SendMessageW(hwnd, kVideoMoveCommand, 1, (LPARAM)&to);
-            EXPECT_EQ(1u, MessagesTo(hwnd, kVideoMoveCommand).size()) << "the host moves it";
+        if (hwnd == video) {
+            EXPECT_TRUE(MoveCommandReaches(video)) << "the host moves it, during a press";
+            SendMessageW(video, WM_LBUTTONUP, 0, MAKELPARAM(150, 60));
+            EXPECT_TRUE(MoveCommandReaches(video)) << "the host moves it, with no press";
         }
         Unhost(hwnd);
         EXPECT_FALSE(Passes(hwnd, 100, 5)) << "locked again";
+        if (hwnd == video) EXPECT_FALSE(MoveCommandReaches(video)) << "locked again";
     }
 }
 

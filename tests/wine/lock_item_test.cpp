@@ -154,28 +154,42 @@ TEST_F(LockItem, ChoosingItSuspendsAndResumesTheLocks)
     EXPECT_EQ(std::vector<PlayerCommandRecord>(std::begin(reached), std::end(reached)), g_playerCommands);
 }
 
+// The ini file's text on disk when it holds these flags (in ini order) in
+// the section alone, each written as one digit in its place.
+std::string IniHolding(const char* flags)
+{
+    std::string text = "[gen_tavrin]\r\n";
+    for (int i = 0; i < 8; ++i) text += std::string(kIniKeys[i]) + "=" + flags[i] + "\r\n";
+    return text;
+}
+
 // With no lock set there is nothing to suspend: the item is unchecked, and
-// choosing it sets all eight flags, which quit saves.
+// choosing it sets all eight flags and writes them at once: the file on disk
+// holds them before any quit, as a player that crashes next leaves it.
 TEST_F(LockItem, WithNoLockSetTheItemLocksEverything)
 {
     ASSERT_EQ(0, Start(kNoneLocked));
+    ASSERT_EQ(IniHolding(kNoneLocked), ReadIni());
     EXPECT_FALSE(CheckedInBoth());
     EXPECT_TRUE(TitleDragMovesMain());
-    Command(WM_COMMAND, ItemId());
+    ASSERT_EQ(kMenuChosen, ChooseMenuItem(kRightClickMain, ItemId()));
     EXPECT_TRUE(CheckedInBoth());
+    EXPECT_EQ(IniHolding(kAllLocked), ReadIni());
     EXPECT_FALSE(TitleDragMovesMain());
     EXPECT_FALSE(GripResizesPlaylist());
     Stop();
-    for (const char* key : kIniKeys) EXPECT_EQ(1u, GetPrivateProfileIntA("gen_tavrin", key, 9, IniPath())) << key;
+    EXPECT_EQ(IniHolding(kAllLocked), ReadIni());
 }
 
-// A suspension is not stored: quit writes the flags as they were, and the
-// next run of the player locks again.
+// A suspension is not stored: the file keeps the flags while the locks are
+// suspended, quit writes the flags as they were, and the next run of the
+// player locks again.
 TEST_F(LockItem, QuitDuringASuspensionSavesTheFlags)
 {
     ASSERT_EQ(0, Start("10101010"));
     Command(WM_COMMAND, ItemId());
     EXPECT_FALSE(CheckedInBoth());
+    EXPECT_EQ(IniHolding("10101010"), ReadIni());
     Stop();
     std::string saved;
     for (const char* key : kIniKeys) saved += char('0' + GetPrivateProfileIntA("gen_tavrin", key, 9, IniPath()));

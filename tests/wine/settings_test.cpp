@@ -1,4 +1,5 @@
-// The eight flags in a real ini file: loaded at init, written at quit.
+// The eight flags in a real ini file: loaded at init, written at quit (and
+// at the end of the dialog and by the menu, tested with those).
 #include "plugin_fixture.h"
 
 #include <string>
@@ -65,6 +66,28 @@ TEST_F(Settings, ValuesReadAsLockedUnlessZeroAndAreWrittenBackAsOneDigit)
                               "TavrinSizeVideo=1\r\n",    "TavrinSizeGen=1\r\n"};
     for (const char* line : expected) EXPECT_NE(std::string::npos, ini.find(line)) << line << " in\n" << ini;
     EXPECT_EQ(std::string::npos, ini.find("999"));
+}
+
+// Any value but 0 locks, negative ones too; each is probed alone on the main
+// window's move lock, through a press on its title, and is written back as
+// one digit.
+TEST_F(Settings, EveryNumberButZeroLocks)
+{
+    const struct {
+        const char* value;
+        bool locked;
+    } cases[] = {
+        {"1", true}, {"7", true}, {"-1", true}, {"-7", true}, {"-2147483647", true}, {"0", false}, {"-0", false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Reload());
+        WriteIni(std::string("[gen_tavrin]\r\nTavrinMoveMain=") + c.value + "\r\n");
+        ASSERT_EQ(0, StartWithIni());
+        EXPECT_EQ(!c.locked, Passes(HostWindow(kHostMain), 100, 5)) << c.value;
+        Stop();
+        std::string written = std::string("TavrinMoveMain=") + (c.locked ? "1" : "0") + "\r\n";
+        EXPECT_NE(std::string::npos, ReadIni().find(written)) << c.value << " in\n" << ReadIni();
+    }
 }
 
 TEST_F(Settings, OtherSectionsAndKeysSurviveTheSave)

@@ -202,8 +202,9 @@ TEST_F(PlaylistRules, PlayingIsAskedOnlyOnTheMiniVisualisation)
 }
 
 // A press on a menu button opens its column; the player gives the next press
-// anywhere in the playlist to it, so that press passes, title included. Leaving
-// the playlist closes the column.
+// anywhere in the playlist to it, so that press passes, title included, and
+// opens no column of its own, on another menu button too. Leaving the
+// playlist closes the column.
 TEST_F(PlaylistRules, PressAfterAMenuButtonPasses)
 {
     ASSERT_EQ(0, Start(kAllLocked));
@@ -212,6 +213,9 @@ TEST_F(PlaylistRules, PressAfterAMenuButtonPasses)
     EXPECT_TRUE(Passes(pl, 20, 95));   // ADD
     EXPECT_TRUE(Passes(pl, 100, 5));   // goes to the column
     EXPECT_FALSE(Passes(pl, 100, 5));  // the column is closed again
+    EXPECT_TRUE(Passes(pl, 20, 95));   // ADD
+    EXPECT_TRUE(Passes(pl, 240, 95));  // LIST OPTS: goes to ADD's column
+    EXPECT_FALSE(Passes(pl, 100, 5)) << "no second column";
     EXPECT_TRUE(Passes(pl, 240, 95));  // LIST OPTS
     SendMessageW(pl, WM_ACTIVATE, WA_INACTIVE, 0);
     EXPECT_FALSE(Passes(pl, 100, 5));
