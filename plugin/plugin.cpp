@@ -26,7 +26,6 @@ PluginRecord g_pluginRecord = {
 };
 
 bool g_newerHost;
-static const char* g_iniPath;  // the player's own string, not copied
 
 extern "C" __declspec(dllexport) PluginRecord* __cdecl winampGetGeneralPurposePlugin(void)
 {
@@ -92,9 +91,10 @@ static int __cdecl PluginInit(void)
         return 1;
     }
 
-    g_iniPath = (const char*)SendHostRequest(0, kRequestIniPath);
-    LoadLockSettings(g_iniPath);
-    ReadPlaylistButtonSetting(g_iniPath);
+    // The player's own string, not copied: it lives as long as the player.
+    const char* iniPath = (const char*)SendHostRequest(0, kRequestIniPath);
+    LoadLockSettings(iniPath);
+    ReadPlaylistButtonSetting(iniPath);
     AddLocksChangedListener(ShowLockItemState);
     AddLocksChangedListener(ApplyModernLocks);
     AddLockItem(version);
