@@ -2,27 +2,7 @@
 
 #include "resources/resource.h"
 #include "settings/lock_settings.h"
-
-typedef uint8_t LockSettings::*LockFlag;
-
-// One window row of the matrix. The main window and the equalizer have no size box.
-struct MatrixRow {
-    int moveBox;
-    int sizeBox;
-    int bothBox;
-    LockFlag move;
-    LockFlag size;
-};
-
-static const MatrixRow kRows[] = {
-    {IDC_MAIN_MOVE, 0, IDC_MAIN_BOTH, &LockSettings::MoveMain, nullptr},
-    {IDC_EQUALIZER_MOVE, 0, IDC_EQUALIZER_BOTH, &LockSettings::MoveEqualizer, nullptr},
-    {IDC_PLAYLIST_MOVE, IDC_PLAYLIST_SIZE, IDC_PLAYLIST_BOTH, &LockSettings::MovePlaylist, &LockSettings::SizePlaylist},
-    {IDC_VIDEO_MOVE, IDC_VIDEO_SIZE, IDC_VIDEO_BOTH, &LockSettings::MoveVideo, &LockSettings::SizeVideo},
-    {IDC_GEN_MOVE, IDC_GEN_SIZE, IDC_GEN_BOTH, &LockSettings::MoveGen, &LockSettings::SizeGen},
-};
-const int kRowCount = sizeof(kRows) / sizeof(kRows[0]);
-const int kFirstSizedRow = 2;
+#include "settings/window_kinds.h"
 
 static void ShowBox(const MatrixView& view, int id, int state)
 {
@@ -40,75 +20,61 @@ static int TriStateOfCount(int set, int total)
     return set == total ? kBoxChecked : kBoxIndeterminate;
 }
 
-int TriStateOf(uint8_t a)
+int TriStateOf(std::initializer_list<uint8_t> flags)
 {
-    return TriStateOfCount(a != 0, 1);
+    int set = 0;
+    for (uint8_t flag : flags) set += flag != 0;
+    return TriStateOfCount(set, (int)flags.size());
 }
 
-int TriStateOf(uint8_t a, uint8_t b)
+int SetBoxFromFlags(const MatrixView& view, int id, std::initializer_list<uint8_t> flags)
 {
-    return TriStateOfCount((a != 0) + (b != 0), 2);
-}
-
-int TriStateOf(uint8_t a, uint8_t b, uint8_t c)
-{
-    return TriStateOfCount((a != 0) + (b != 0) + (c != 0), 3);
-}
-
-int TriStateOf(uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e)
-{
-    return TriStateOfCount((a != 0) + (b != 0) + (c != 0) + (d != 0) + (e != 0), 5);
-}
-
-int SetBoxFromFlags(const MatrixView& view, int id, uint8_t a)
-{
-    int state = TriStateOf(a);
+    int state = TriStateOf(flags);
     ShowBox(view, id, state);
     return state;
 }
 
-int SetBoxFromFlags(const MatrixView& view, int id, uint8_t a, uint8_t b)
+static bool HasSize(const WindowKind& row)
 {
-    int state = TriStateOf(a, b);
-    ShowBox(view, id, state);
-    return state;
+    return row.size.flag != nullptr;
 }
 
-int SetBoxFromFlags(const MatrixView& view, int id, uint8_t a, uint8_t b, uint8_t c)
+// A column of the All row: every kind's move flag, or every size flag.
+static int ShowColumn(const MatrixView& view, int id, bool sizes)
 {
-    int state = TriStateOf(a, b, c);
-    ShowBox(view, id, state);
-    return state;
-}
-
-int SetBoxFromFlags(const MatrixView& view, int id, uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e)
-{
-    int state = TriStateOf(a, b, c, d, e);
+    int set = 0, total = 0;
+    for (const WindowKind& row : kWindowKinds) {
+        if (sizes && !HasSize(row)) continue;
+        total += 1;
+        set += g_lockSettings.*(sizes ? row.size.flag : row.move.flag) != 0;
+    }
+    int state = TriStateOfCount(set, total);
     ShowBox(view, id, state);
     return state;
 }
 
 void RefreshAllRow(const MatrixView& view)
 {
-    const LockSettings& s = g_lockSettings;
-    int move = SetBoxFromFlags(view, IDC_ALL_MOVE, s.MoveMain, s.MoveEqualizer, s.MovePlaylist, s.MoveVideo, s.MoveGen);
-    int size = SetBoxFromFlags(view, IDC_ALL_SIZE, s.SizePlaylist, s.SizeVideo, s.SizeGen);
+    int move = ShowColumn(view, IDC_ALL_MOVE, false);
+    int size = ShowColumn(view, IDC_ALL_SIZE, true);
     ShowBox(view, IDC_ALL_BOTH, move > size ? move : size);
 }
 
-static void ShowRowBoth(const MatrixView& view, const MatrixRow& row)
+static void ShowRowBoth(const MatrixView& view, const WindowKind& row)
 {
     const LockSettings& s = g_lockSettings;
-    if (row.size) SetBoxFromFlags(view, row.bothBox, s.*row.move, s.*row.size);
-    else SetBoxFromFlags(view, row.bothBox, s.*row.move);
+    if (HasSize(row)) SetBoxFromFlags(view, row.boxes.both, {s.*row.move.flag, s.*row.size.flag});
+    else SetBoxFromFlags(view, row.boxes.both, {s.*row.move.flag});
 }
 
 void InitMatrix(const MatrixView& view)
 {
     const LockSettings& s = g_lockSettings;
-    for (int i = 0; i < kRowCount; ++i) SetBoxFromFlags(view, kRows[i].moveBox, s.*kRows[i].move);
-    for (int i = kFirstSizedRow; i < kRowCount; ++i) SetBoxFromFlags(view, kRows[i].sizeBox, s.*kRows[i].size);
-    for (int i = 0; i < kRowCount; ++i) ShowRowBoth(view, kRows[i]);
+    for (const WindowKind& row : kWindowKinds) SetBoxFromFlags(view, row.boxes.move, {s.*row.move.flag});
+    for (const WindowKind& row : kWindowKinds) {
+        if (HasSize(row)) SetBoxFromFlags(view, row.boxes.size, {s.*row.size.flag});
+    }
+    for (const WindowKind& row : kWindowKinds) ShowRowBoth(view, row);
     RefreshAllRow(view);
 }
 
@@ -119,44 +85,62 @@ static uint8_t TargetOf(int reported)
     return reported == kBoxChecked ? 0 : 1;
 }
 
-// Rule 3: a box of the All row writes its whole column.
+// A box of the All row writes its whole column (the B box both columns); the
+// B boxes of the rows whose flags changed are shown again.
 static void ClickAllColumn(const MatrixView& view, bool moves, bool sizes, uint8_t target)
 {
-    if (moves) for (int i = 0; i < kRowCount; ++i) g_lockSettings.*kRows[i].move = target;
-    if (sizes) for (int i = kFirstSizedRow; i < kRowCount; ++i) g_lockSettings.*kRows[i].size = target;
-    if (moves) for (int i = 0; i < kRowCount; ++i) ShowBox(view, kRows[i].moveBox, target);
-    if (sizes) for (int i = kFirstSizedRow; i < kRowCount; ++i) ShowBox(view, kRows[i].sizeBox, target);
-    for (int i = moves ? 0 : kFirstSizedRow; i < kRowCount; ++i) ShowRowBoth(view, kRows[i]);
+    for (const WindowKind& row : kWindowKinds) {
+        if (moves) g_lockSettings.*row.move.flag = target;
+        if (sizes && HasSize(row)) g_lockSettings.*row.size.flag = target;
+    }
+    if (moves) {
+        for (const WindowKind& row : kWindowKinds) ShowBox(view, row.boxes.move, target);
+    }
+    if (sizes) {
+        for (const WindowKind& row : kWindowKinds) {
+            if (HasSize(row)) ShowBox(view, row.boxes.size, target);
+        }
+    }
+    for (const WindowKind& row : kWindowKinds) {
+        if (moves || HasSize(row)) ShowRowBoth(view, row);
+    }
+}
+
+// An auto box has already flipped: it mirrors its one flag.
+static void ClickAutoBox(const MatrixView& view, const WindowKind& row, int id)
+{
+    uint8_t checked = ReadBox(view, id) == kBoxChecked ? 1 : 0;
+    g_lockSettings.*(id == row.boxes.move ? row.move.flag : row.size.flag) = checked;
+    ShowRowBoth(view, row);
+}
+
+// A row's B box writes both of the row's flags.
+static void ClickRowBoth(const MatrixView& view, const WindowKind& row)
+{
+    uint8_t target = TargetOf(ReadBox(view, row.boxes.both));
+    g_lockSettings.*row.move.flag = target;
+    if (HasSize(row)) g_lockSettings.*row.size.flag = target;
+    ShowBox(view, row.boxes.move, target);
+    if (HasSize(row)) ShowBox(view, row.boxes.size, target);
+    ShowRowBoth(view, row);
 }
 
 void HandleMatrixClick(const MatrixView& view, int id)
 {
     if (id == IDC_ALL_MOVE || id == IDC_ALL_SIZE || id == IDC_ALL_BOTH) {
-        uint8_t target = TargetOf(ReadBox(view, id));
-        ClickAllColumn(view, id != IDC_ALL_SIZE, id != IDC_ALL_MOVE, target);
+        ClickAllColumn(view, id != IDC_ALL_SIZE, id != IDC_ALL_MOVE, TargetOf(ReadBox(view, id)));
         RefreshAllRow(view);
         return;
     }
-    for (int i = 0; i < kRowCount; ++i) {
-        const MatrixRow& row = kRows[i];
-        if (id == row.moveBox || (row.size && id == row.sizeBox)) {
-            // Rule 1: an auto box has already flipped; it mirrors its one flag.
-            uint8_t checked = ReadBox(view, id) == kBoxChecked ? 1 : 0;
-            g_lockSettings.*(id == row.moveBox ? row.move : row.size) = checked;
-            ShowRowBoth(view, row);
-            RefreshAllRow(view);
-            return;
+    for (const WindowKind& row : kWindowKinds) {
+        if (id == row.boxes.move || (HasSize(row) && id == row.boxes.size)) {
+            ClickAutoBox(view, row, id);
+        } else if (id == row.boxes.both) {
+            ClickRowBoth(view, row);
+        } else {
+            continue;
         }
-        if (id == row.bothBox) {
-            // Rule 2: the row's B box writes both of the row's flags.
-            uint8_t target = TargetOf(ReadBox(view, id));
-            g_lockSettings.*row.move = target;
-            if (row.size) g_lockSettings.*row.size = target;
-            ShowBox(view, row.moveBox, target);
-            if (row.size) ShowBox(view, row.sizeBox, target);
-            ShowRowBoth(view, row);
-            RefreshAllRow(view);
-            return;
-        }
+        RefreshAllRow(view);
+        return;
     }
 }

@@ -86,7 +86,7 @@ void ToggleLocks()
         // Nothing to suspend: lock everything, as a fresh install does, and
         // write it at once. A suspension or a resume changes no flag and
         // writes nothing.
-        for (int i = 0; i < kLockFlagCount; ++i) g_lockSettings.*kLockFlagKeys[i].flag = 1;
+        SetAllLockFlags();
         SetLocksSuspended(false);
         SaveLockSettings();
     } else {

@@ -1,39 +1,17 @@
 #include "settings/lock_settings.h"
 
+#include "settings/window_kinds.h"
+
 LockSettings g_lockSettings;
-
-const LockFlagKey kLockFlagKeys[kLockFlagCount] = {
-    {"TavrinMoveMain", &LockSettings::MoveMain},
-    {"TavrinMoveEqualizer", &LockSettings::MoveEqualizer},
-    {"TavrinMovePlaylist", &LockSettings::MovePlaylist},
-    {"TavrinMoveVideo", &LockSettings::MoveVideo},
-    {"TavrinMoveGen", &LockSettings::MoveGen},
-    {"TavrinSizePlaylist", &LockSettings::SizePlaylist},
-    {"TavrinSizeVideo", &LockSettings::SizeVideo},
-    {"TavrinSizeGen", &LockSettings::SizeGen},
-};
-
-// Each kind's move flag and size flag (0: it has none).
-struct KindFlags {
-    uint8_t LockSettings::*move;
-    uint8_t LockSettings::*size;
-};
-static const KindFlags kKindFlags[kLockKindCount] = {
-    {&LockSettings::MoveMain, 0},
-    {&LockSettings::MoveEqualizer, 0},
-    {&LockSettings::MovePlaylist, &LockSettings::SizePlaylist},
-    {&LockSettings::MoveVideo, &LockSettings::SizeVideo},
-    {&LockSettings::MoveGen, &LockSettings::SizeGen},
-};
 
 static bool g_suspended;
 
 KindLocks LocksInForce(LockKind kind)
 {
-    const KindFlags& flags = kKindFlags[(int)kind];
+    const WindowKind& row = KindRow(kind);
     KindLocks locks;
-    locks.move = !g_suspended && g_lockSettings.*flags.move != 0;
-    locks.size = !g_suspended && flags.size && g_lockSettings.*flags.size != 0;
+    locks.move = !g_suspended && g_lockSettings.*row.move.flag != 0;
+    locks.size = !g_suspended && row.size.flag && g_lockSettings.*row.size.flag != 0;
     return locks;
 }
 
@@ -50,9 +28,14 @@ void SetLocksSuspended(bool suspended)
 bool AnyLockFlagSet()
 {
     for (int i = 0; i < kLockFlagCount; ++i) {
-        if (g_lockSettings.*kLockFlagKeys[i].flag) return true;
+        if (g_lockSettings.*LockFlagKeyAt(i).flag) return true;
     }
     return false;
+}
+
+void SetAllLockFlags()
+{
+    for (int i = 0; i < kLockFlagCount; ++i) g_lockSettings.*LockFlagKeyAt(i).flag = 1;
 }
 
 // A few fixed slots: the menus, the modern skins, the dialog.

@@ -15,11 +15,11 @@ struct LockSettings {
     uint8_t SizeGen;
 };
 
-// Read by the filters, written by the dialog and the menu, loaded at init.
+// Loaded at init, read by the filters and the modern skins, changed by the
+// dialog and the menu.
 extern LockSettings g_lockSettings;
 
-// The kinds of window that the flags lock. The main window and the equalizer
-// have no size flag of their own.
+// The kinds of window that the flags lock, described in window_kinds.h.
 enum class LockKind : uint8_t { Main, Equalizer, Playlist, Video, Gen };
 const int kLockKindCount = 5;
 
@@ -40,6 +40,8 @@ bool LocksSuspended();
 void SetLocksSuspended(bool suspended);
 // At least one of the eight flags is set.
 bool AnyLockFlagSet();
+// Sets all eight, as a fresh install has them.
+void SetAllLockFlags();
 // The locks hold now: some flag is set and they are not suspended.
 inline bool LocksHeld() { return AnyLockFlagSet() && !LocksSuspended(); }
 
@@ -51,16 +53,8 @@ void AddLocksChangedListener(LocksChangedListener listener);
 void RemoveLocksChangedListener(LocksChangedListener listener);
 void LocksChanged();
 
-// Ini section and keys, in the order the flags are read and written.
+// The ini file's section; the keys are in window_kinds.h.
 #define TAVRIN_INI_SECTION "gen_tavrin"
-
-struct LockFlagKey {
-    const char* key;
-    uint8_t LockSettings::*flag;
-};
-
-const int kLockFlagCount = 8;
-extern const LockFlagKey kLockFlagKeys[kLockFlagCount];
 
 // The ini persistence (lock_store.cpp). Load reads the flags from the path
 // the player gave at init and keeps that path (0: no ini file; every flag is

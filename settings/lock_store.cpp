@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "settings/lock_settings.h"
+#include "settings/window_kinds.h"
 
 static const char* g_iniPath;  // the player's own string, not copied; 0: none
 
@@ -11,11 +12,10 @@ void LoadLockSettings(const char* path)
 {
     g_iniPath = path;
     for (int i = 0; i < kLockFlagCount; ++i) {
+        LockFlagKey flag = LockFlagKeyAt(i);
         uint8_t value = 1;
-        if (path) {
-            value = GetPrivateProfileIntA(TAVRIN_INI_SECTION, kLockFlagKeys[i].key, 1, path) != 0;
-        }
-        g_lockSettings.*kLockFlagKeys[i].flag = value;
+        if (path) value = GetPrivateProfileIntA(TAVRIN_INI_SECTION, flag.key, 1, path) != 0;
+        g_lockSettings.*flag.flag = value;
     }
 }
 
@@ -23,8 +23,9 @@ void SaveLockSettings()
 {
     if (!g_iniPath) return;
     for (int i = 0; i < kLockFlagCount; ++i) {
+        LockFlagKey flag = LockFlagKeyAt(i);
         char text[16];
-        wsprintfA(text, "%i", g_lockSettings.*kLockFlagKeys[i].flag ? 1 : 0);
-        WritePrivateProfileStringA(TAVRIN_INI_SECTION, kLockFlagKeys[i].key, text, g_iniPath);
+        wsprintfA(text, "%i", g_lockSettings.*flag.flag ? 1 : 0);
+        WritePrivateProfileStringA(TAVRIN_INI_SECTION, flag.key, text, g_iniPath);
     }
 }

@@ -5,6 +5,7 @@
 #include "host/host_interface.h"
 #include "host/skin_engine.h"
 #include "settings/lock_settings.h"
+#include "settings/window_kinds.h"
 #include "skin/engine_calls.h"
 #include "skin/skin_state.h"
 
@@ -106,27 +107,25 @@ static KindSet Bit(LockKind kind)
     return 1u << (unsigned)kind;
 }
 
-// The classic windows a layout can host or name as its content.
-static const struct {
-    char className[13];
-    LockKind kind;
-} kClassicKinds[] = {
-    {"Winamp PE", LockKind::Playlist},
-    {"Winamp Video", LockKind::Video},
-    {"Winamp Gen", LockKind::Gen},
-};
+// The locks of the main window and of the windows a modern skin hosts apply
+// to layouts; the equalizer's never do (the stock skins draw their own).
+static bool AppliesToLayouts(const WindowKind& k)
+{
+    return k.kind == LockKind::Main || k.hosting == Hosting::ByModernSkins;
+}
 
-// The kind of a classic window of the player's process; 0 for anything else.
+// The kind of a classic window of the player's process that a layout can
+// host or name as its content; 0 for anything else.
 static KindSet ClassicKindOf(HWND hwnd)
 {
-    char className[16];
+    char className[32];
     memset(className, 0, sizeof(className));
     if (GetClassNameA(hwnd, className, sizeof(className)) == 0) return 0;
-    for (const auto& c : kClassicKinds) {
-        if (strcmp(className, c.className) != 0) continue;
+    for (const WindowKind& k : kWindowKinds) {
+        if (k.hosting != Hosting::ByModernSkins || strcmp(className, k.className) != 0) continue;
         DWORD process = 0;
         GetWindowThreadProcessId(hwnd, &process);
-        return process == GetCurrentProcessId() ? Bit(c.kind) : 0;
+        return process == GetCurrentProcessId() ? Bit(k.kind) : 0;
     }
     return 0;
 }
@@ -167,11 +166,10 @@ static KindSet ShownBy(HWND layout)
 static LayoutLocks LocksOfKinds(KindSet kinds)
 {
     LayoutLocks locks = {false, false, false};
-    const LockKind all[] = {LockKind::Main, LockKind::Playlist, LockKind::Video, LockKind::Gen};
-    for (LockKind kind : all) {
-        if (!(kinds & Bit(kind))) continue;
+    for (const WindowKind& row : kWindowKinds) {
+        if (!(kinds & Bit(row.kind))) continue;
         // The main kind has no size flag: its Any() is its move lock.
-        KindLocks k = LocksInForce(kind);
+        KindLocks k = LocksInForce(row.kind);
         locks.move = locks.move || k.Any();
         locks.size = locks.size || k.size;
     }
@@ -186,9 +184,8 @@ LayoutLocks LocksForLayout(HWND layout)
 
 static bool AnyLockInForce()
 {
-    const LockKind all[] = {LockKind::Main, LockKind::Playlist, LockKind::Video, LockKind::Gen};
-    for (LockKind kind : all) {
-        if (LocksInForce(kind).Any()) return true;
+    for (const WindowKind& row : kWindowKinds) {
+        if (AppliesToLayouts(row) && LocksInForce(row.kind).Any()) return true;
     }
     return false;
 }

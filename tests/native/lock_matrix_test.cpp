@@ -9,6 +9,7 @@
 #include "dialog/lock_matrix.h"
 #include "resources/resource.h"
 #include "settings/lock_settings.h"
+#include "settings/window_kinds.h"
 
 namespace {
 
@@ -49,13 +50,13 @@ const MatrixView kFakeView = {nullptr, ShowFakeBox, ReadFakeBox};
 // MoveVideo, MoveGen, SizePlaylist, SizeVideo, SizeGen.
 void SetFlags(const char* digits)
 {
-    for (int i = 0; i < kLockFlagCount; ++i) g_lockSettings.*kLockFlagKeys[i].flag = digits[i] == '1';
+    for (int i = 0; i < kLockFlagCount; ++i) g_lockSettings.*LockFlagKeyAt(i).flag = digits[i] == '1';
 }
 
 std::string Flags()
 {
     std::string s;
-    for (int i = 0; i < kLockFlagCount; ++i) s += g_lockSettings.*kLockFlagKeys[i].flag ? '1' : '0';
+    for (int i = 0; i < kLockFlagCount; ++i) s += g_lockSettings.*LockFlagKeyAt(i).flag ? '1' : '0';
     return s;
 }
 
@@ -97,19 +98,19 @@ void Open(const char* flags)
 
 TEST(LockMatrix, TriStateOf)
 {
-    EXPECT_EQ(kBoxUnchecked, TriStateOf(0));
-    EXPECT_EQ(kBoxChecked, TriStateOf(1));
-    EXPECT_EQ(kBoxChecked, TriStateOf(7));
-    EXPECT_EQ(kBoxUnchecked, TriStateOf(0, 0));
-    EXPECT_EQ(kBoxIndeterminate, TriStateOf(1, 0));
-    EXPECT_EQ(kBoxIndeterminate, TriStateOf(0, 1));
-    EXPECT_EQ(kBoxChecked, TriStateOf(1, 1));
-    EXPECT_EQ(kBoxIndeterminate, TriStateOf(0, 0, 1));
-    EXPECT_EQ(kBoxChecked, TriStateOf(1, 1, 1));
-    EXPECT_EQ(kBoxUnchecked, TriStateOf(0, 0, 0, 0, 0));
-    EXPECT_EQ(kBoxIndeterminate, TriStateOf(0, 0, 0, 0, 1));
-    EXPECT_EQ(kBoxIndeterminate, TriStateOf(1, 1, 1, 1, 0));
-    EXPECT_EQ(kBoxChecked, TriStateOf(1, 1, 1, 1, 1));
+    EXPECT_EQ(kBoxUnchecked, TriStateOf({0}));
+    EXPECT_EQ(kBoxChecked, TriStateOf({1}));
+    EXPECT_EQ(kBoxChecked, TriStateOf({7}));
+    EXPECT_EQ(kBoxUnchecked, TriStateOf({0, 0}));
+    EXPECT_EQ(kBoxIndeterminate, TriStateOf({1, 0}));
+    EXPECT_EQ(kBoxIndeterminate, TriStateOf({0, 1}));
+    EXPECT_EQ(kBoxChecked, TriStateOf({1, 1}));
+    EXPECT_EQ(kBoxIndeterminate, TriStateOf({0, 0, 1}));
+    EXPECT_EQ(kBoxChecked, TriStateOf({1, 1, 1}));
+    EXPECT_EQ(kBoxUnchecked, TriStateOf({0, 0, 0, 0, 0}));
+    EXPECT_EQ(kBoxIndeterminate, TriStateOf({0, 0, 0, 0, 1}));
+    EXPECT_EQ(kBoxIndeterminate, TriStateOf({1, 1, 1, 1, 0}));
+    EXPECT_EQ(kBoxChecked, TriStateOf({1, 1, 1, 1, 1}));
 }
 
 // The B box of the All row shows the larger of M and S, not the tri-state of all eight.
