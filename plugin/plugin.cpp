@@ -37,12 +37,33 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID)
     return TRUE;
 }
 
-// Asks the player for one fixed window and filters it.
-static bool FilterHostWindow(Subclass* window, WPARAM which, WNDPROC filter)
+// The player's fixed windows in the order init filters them; quit takes the
+// filters out in the reverse order. Request 260 names the first three; the
+// main window is the record's.
+struct FixedWindow {
+    Subclass* window;
+    WPARAM which;  // request 260's wParam, or kRecordsWindow
+    WNDPROC filter;
+};
+const WPARAM kRecordsWindow = (WPARAM)-1;
+
+static const FixedWindow kFixedWindows[] = {
+    {&g_equalizerWindow, kWindowEqualizer, EqualizerFilterProc},
+    {&g_playlistWindow, kWindowPlaylist, PlaylistFilterProc},
+    {&g_videoWindow, kWindowVideo, VideoFilterProc},
+    {&g_mainWindow, kRecordsWindow, MainFilterProc},
+};
+const int kFixedWindowCount = sizeof(kFixedWindows) / sizeof(kFixedWindows[0]);
+
+// Finds one fixed window (asking the player for it) and filters it.
+static bool FilterFixedWindow(const FixedWindow& fixed)
 {
-    HWND hwnd = (HWND)SendHostRequest(which, kRequestWindowHandle);
-    if (!hwnd || !IsWindow(hwnd)) return false;
-    return InstallSubclass(window, hwnd, filter);
+    HWND hwnd = g_pluginRecord.hwndParent;
+    if (fixed.which != kRecordsWindow) {
+        hwnd = (HWND)SendHostRequest(fixed.which, kRequestWindowHandle);
+        if (!hwnd || !IsWindow(hwnd)) return false;
+    }
+    return InstallSubclass(fixed.window, hwnd, fixed.filter);
 }
 
 // Once our filters are in the player's windows, code of this DLL can be on
@@ -59,9 +80,10 @@ static void PinThisDll()
                                 (LPCSTR)&g_pluginRecord, &self) != FALSE;
 }
 
-static void RollBack(Subclass* const* installed, int count)
+// Init failed after `count` fixed windows: they get their procedures back.
+static void RollBack(int count)
 {
-    while (count-- > 0) PutBackSubclass(installed[count]);
+    while (count-- > 0) PutBackSubclass(kFixedWindows[count].window);
     SetFiltersActive(false);
 }
 
@@ -77,18 +99,11 @@ static int __cdecl PluginInit(void)
     PinThisDll();
     SetFiltersActive(true);
 
-    Subclass* const order[] = {&g_equalizerWindow, &g_playlistWindow, &g_videoWindow};
-    const WPARAM which[] = {kWindowEqualizer, kWindowPlaylist, kWindowVideo};
-    const WNDPROC filters[] = {EqualizerFilterProc, PlaylistFilterProc, VideoFilterProc};
-    for (int i = 0; i < 3; ++i) {
-        if (!FilterHostWindow(order[i], which[i], filters[i])) {
-            RollBack(order, i);
+    for (int i = 0; i < kFixedWindowCount; ++i) {
+        if (!FilterFixedWindow(kFixedWindows[i])) {
+            RollBack(i);
             return 1;
         }
-    }
-    if (!InstallSubclass(&g_mainWindow, g_pluginRecord.hwndParent, MainFilterProc)) {
-        RollBack(order, 3);
-        return 1;
     }
 
     // The player's own string, not copied: it lives as long as the player.
@@ -125,8 +140,5 @@ static void __cdecl PluginQuit(void)
     // procedure, last filtered first. Where some other subclass sits on top of
     // ours it stays in the chain, handing messages on: the DLL is pinned.
     RestoreGenWindows();
-    RemoveSubclass(&g_mainWindow, MainFilterProc);
-    RemoveSubclass(&g_videoWindow, VideoFilterProc);
-    RemoveSubclass(&g_playlistWindow, PlaylistFilterProc);
-    RemoveSubclass(&g_equalizerWindow, EqualizerFilterProc);
+    for (int i = kFixedWindowCount; i-- > 0;) RemoveSubclass(kFixedWindows[i].window, kFixedWindows[i].filter);
 }
