@@ -63,11 +63,11 @@ const int kCommandIdVersion = 0x5010;       // players from 5.1 on know 3019
 const LRESULT kUnknownRequestAnswer = 1;
 
 // Global hotkeys: request 65536 with the name "GenHotkeysAdd" answers a
-// message number; an action record posted with that number (lParam) is taken
+// message number; a hotkey record posted with that number (lParam) is taken
 // by the hotkeys plug-in, when the number is above 65536.
 const LPARAM kRequestRegisteredMessage = 65536;
 
-struct HotkeyAction {
+struct HotkeyRecord {
     const char* name;   // shown in the player's list
     DWORD flags;        // 0: a plain command
     UINT message;       // sent to the main window: WM_COMMAND
@@ -78,7 +78,7 @@ struct HotkeyAction {
     int extended[6];
 };
 #if !defined(_WIN64)
-static_assert(offsetof(HotkeyAction, id) == 20 && sizeof(HotkeyAction) == 52, "hotkey record layout");
+static_assert(offsetof(HotkeyRecord, id) == 20 && sizeof(HotkeyRecord) == 52, "hotkey record layout");
 #endif
 
 const WPARAM kWindowEqualizer = 0;
@@ -105,7 +105,7 @@ const UINT kVideoMoveCommand = WM_USER + 0x100;
 const WPARAM kVideoMoveTo = 1;
 
 const int kMinimumHostVersion = 0x208F;  // 8335 and below are refused
-const int kNewerHostVersion = 0x5003;    // above 20483: shade is asked, not measured
+const int kLastShadeMeasuringVersion = 0x5003;  // 20483: players up to it measure the shade, later ones are asked
 
 // The one record, defined with the export (plugin/plugin.cpp); the player
 // fills in hwndParent and hDllInstance before init.

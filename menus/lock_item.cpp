@@ -10,7 +10,7 @@ static HMENU g_mainPopup;    // where the item went in
 static HMENU g_optionsMenu;
 
 // Named once and for good: a key the user bound stays bound across versions.
-static HotkeyAction g_hotkey = {
+static HotkeyRecord g_hotkey = {
     "Lock windows (toggle)", 0, WM_COMMAND, 0, 0, "gen_tavrin_lock_windows", 0, {0, 0, 0, 0, 0, 0},
 };
 static bool g_hotkeyAdded;

@@ -95,7 +95,7 @@ static int __cdecl PluginInit(void)
                     TAVRIN_PLUGIN_NAME, MB_ICONERROR | MB_OK);
         return 1;
     }
-    g_newerHost = version > kNewerHostVersion;
+    g_newerHost = version > kLastShadeMeasuringVersion;
     PinThisDll();
     SetFiltersActive(true);
 
