@@ -14,8 +14,9 @@
 // top-level modern window subclassed, new ones as they are created.
 void AttachModernSkin();
 
-// At the main window's request 3018 (the skin changed): what was remembered
-// of the old skin's layouts is forgotten (they are gone), then as above.
+// At the player's message 3018 to its main window (the skin changed): what
+// was remembered of the old skin's layouts is forgotten (they are gone),
+// then as above.
 void ModernSkinChanged();
 
 // The flags changed: every existing layout's switches, at once, and the
