@@ -70,4 +70,11 @@ const GUID kXmlObjectGuid = {0xFB508805, 0x53D0, 0x4F74, {0xA6, 0x2D, 0xA1, 0xA8
 // popup menus and tooltips use it too.
 #define TAVRIN_SKIN_WINDOW_CLASS L"BaseWindow_RootWnd"
 
+inline bool IsSkinWindowClass(HWND hwnd)
+{
+    WCHAR className[32];
+    if (GetClassNameW(hwnd, className, 32) == 0) return false;
+    return lstrcmpW(className, TAVRIN_SKIN_WINDOW_CLASS) == 0;
+}
+
 #endif

@@ -8,6 +8,7 @@
 #include "settings/window_kinds.h"
 #include "skin/engine_calls.h"
 #include "skin/skin_state.h"
+#include "skin/window_table.h"
 
 // The three names we set, in the order an entry keeps them, with the value a
 // lock sets and the engine's default (what a name never stored means).
@@ -38,57 +39,30 @@ struct LayoutEntry {
     SavedName names[kNameCount];
 };
 
-const int kMaxLayouts = 128;
-static LayoutEntry g_entries[kMaxLayouts];
-static int g_entryCount;
-
-static LayoutEntry* FindEntry(const void* window)
-{
-    for (int i = 0; i < g_entryCount; ++i) {
-        if (g_entries[i].window == window) return &g_entries[i];
-    }
-    return NULL;
-}
-
-// NULL when the table is full: that layout is then left alone.
-static LayoutEntry* AddEntry(const void* window)
-{
-    if (g_entryCount == kMaxLayouts) return NULL;
-    LayoutEntry* entry = &g_entries[g_entryCount++];
-    memset(entry, 0, sizeof(*entry));
-    entry->window = window;
-    return entry;
-}
-
-static void DropEntry(int index)
-{
-    g_entries[index] = g_entries[--g_entryCount];
-}
+// A full table adds none: that layout is then left alone.
+static WindowTable<LayoutEntry, const void*, &LayoutEntry::window, 128> g_entries;
 
 // The windows between their WM_DESTROY and WM_NCDESTROY: their layouts'
 // objects are dying and get no call. Destructions nest only shallowly.
-const int kMaxDying = 16;
-static HWND g_dying[kMaxDying];
-static int g_dyingCount;
+struct DyingWindow {
+    HWND hwnd;
+};
+static WindowTable<DyingWindow, HWND, &DyingWindow::hwnd, 16> g_dying;
 
 static bool IsDying(HWND hwnd)
 {
-    for (int i = 0; i < g_dyingCount; ++i) {
-        if (g_dying[i] == hwnd) return true;
-    }
-    return false;
+    return g_dying.Count() != 0 && g_dying.Find(hwnd) != nullptr;
 }
 
 void LayoutDying(HWND hwnd)
 {
-    if (!IsDying(hwnd) && g_dyingCount < kMaxDying) g_dying[g_dyingCount++] = hwnd;
+    if (!IsDying(hwnd)) g_dying.Add(hwnd);
 }
 
 void LayoutGone(HWND hwnd)
 {
-    for (int i = g_dyingCount; i-- > 0;) {
-        if (g_dying[i] == hwnd) g_dying[i] = g_dying[--g_dyingCount];
-    }
+    int index = g_dying.IndexOf(hwnd);
+    if (index >= 0) g_dying.Drop(index);
 }
 
 static bool HoldsAnything(const LayoutEntry& entry)
@@ -245,7 +219,7 @@ static void ApplyToLayout(HWND hwnd, LayoutLocks want)
     if (IsDying(hwnd)) return;
     EngineObject* window = EngineWindowOf(g_skinState.windowService, hwnd);
     if (!window || !IsLayoutWindow(window)) return;
-    LayoutEntry* entry = FindEntry(window);
+    LayoutEntry* entry = g_entries.Find(window);
     if (!AsksAnything(want) && !entry) return;  // nothing of ours on it
 
     EngineObject* gui = GuiObjectOf(window);
@@ -262,12 +236,12 @@ static void ApplyToLayout(HWND hwnd, LayoutLocks want)
 
     if (!entry) {
         if (!AsksAnything(want)) return;
-        entry = AddEntry(window);
+        entry = g_entries.Add(window);
         if (!entry) return;
     }
     entry->hwnd = hwnd;
     SetSwitches(entry, gui, known, want);
-    if (!HoldsAnything(*entry)) DropEntry((int)(entry - g_entries));
+    if (!HoldsAnything(*entry)) g_entries.Drop(entry);
 }
 
 // ---- every layout -------------------------------------------------------------
@@ -278,13 +252,6 @@ struct Candidates {
     HWND hwnd[kMaxCandidates];
     int count;
 };
-
-static bool IsSkinWindowClass(HWND hwnd)
-{
-    WCHAR className[32];
-    if (GetClassNameW(hwnd, className, 32) == 0) return false;
-    return lstrcmpW(className, TAVRIN_SKIN_WINDOW_CLASS) == 0;
-}
 
 static BOOL CALLBACK AddCandidate(HWND hwnd, LPARAM lParam)
 {
@@ -335,7 +302,7 @@ static LayoutLocks WantFor(HWND hwnd, HWND pressed, bool release)
 static void BringAll(HWND pressed, bool release)
 {
     ForgetGoneLayouts();
-    if (!release && g_entryCount == 0 && !AnyLockInForce()) return;
+    if (!release && g_entries.Count() == 0 && !AnyLockInForce()) return;
 
     static Candidates list;  // one thread only
     FindSkinWindows(&list);
@@ -369,22 +336,22 @@ void BringLayoutsToLocks(HWND pressed)
 void ReleaseAllLayouts()
 {
     if (EngineReachable()) BringAll(NULL, true);
-    g_entryCount = 0;
+    g_entries.Clear();
 }
 
 void ForgetGoneLayouts()
 {
     if (!g_skinState.windowService) {
-        g_entryCount = 0;
+        g_entries.Clear();
         return;
     }
     if (!EngineReachable()) return;
-    for (int i = g_entryCount; i-- > 0;) {
-        const LayoutEntry& entry = g_entries[i];
+    for (int i = g_entries.Count(); i-- > 0;) {
+        const LayoutEntry& entry = g_entries.At(i);
         // A layout's windows live exactly as long as its objects: an entry
         // whose window is gone belongs to a dead layout, even where a new
         // layout now sits at its address and msg 90 answers for it.
         bool gone = !IsWindow(entry.hwnd) || !EngineWindowAlive(g_skinState.windowService, entry.window);
-        if (gone) DropEntry(i);
+        if (gone) g_entries.Drop(i);
     }
 }

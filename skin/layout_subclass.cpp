@@ -3,14 +3,12 @@
 #include "filters/subclass.h"
 #include "host/skin_engine.h"
 #include "skin/layout_locks.h"
+#include "skin/window_table.h"
 
 // The windows running through LayoutProc, keyed by handle. An entry goes at
 // WM_NCDESTROY, after the window's own procedure had it, so that a reused
 // handle is never taken for an old window.
-const int kMaxSkinWindows = 256;
-static Subclass g_windows[kMaxSkinWindows];
-static int g_windowCount;
-static int g_lastFound;  // where the last look-up hit: messages come in runs
+static WindowTable<Subclass, HWND, &Subclass::hwnd, 256> g_windows;
 
 static HHOOK g_createHook;
 static bool g_watching;  // presses act: some lock is in force on some layout
@@ -21,27 +19,6 @@ static bool g_watching;  // presses act: some lock is in force on some layout
 static bool g_gestureOpen;
 static HWND g_pressedLayout;  // the layout of that press; NULL once it is dying
 static bool g_busy;  // bringing the layouts to the locks; nested messages only pass on
-
-static int FindWindowEntry(HWND hwnd)
-{
-    if (g_lastFound < g_windowCount && g_windows[g_lastFound].hwnd == hwnd) return g_lastFound;
-    for (int i = 0; i < g_windowCount; ++i) {
-        if (g_windows[i].hwnd == hwnd) return g_lastFound = i;
-    }
-    return -1;
-}
-
-static void DropWindowEntry(int index)
-{
-    g_windows[index] = g_windows[--g_windowCount];
-}
-
-static bool IsSkinWindowClass(HWND hwnd)
-{
-    WCHAR className[32];
-    if (GetClassNameW(hwnd, className, 32) == 0) return false;
-    return lstrcmpW(className, TAVRIN_SKIN_WINDOW_CLASS) == 0;
-}
 
 static bool IsLeftPress(UINT message)
 {
@@ -90,10 +67,10 @@ static void AfterMessage(HWND hwnd, UINT message)
 
 static LRESULT CALLBACK LayoutProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    int index = FindWindowEntry(hwnd);
-    if (index < 0) return DefWindowProcW(hwnd, message, wParam, lParam);  // never: every window here has an entry
+    const Subclass* entry = g_windows.Find(hwnd);
+    if (!entry) return DefWindowProcW(hwnd, message, wParam, lParam);  // never: every window here has an entry
     // A copy: the table can change while the message is handled.
-    Subclass window = g_windows[index];
+    Subclass window = *entry;
     if (!FiltersActive()) return PassOn(window, hwnd, message, wParam, lParam);
 
     if (message == WM_DESTROY) {
@@ -106,8 +83,8 @@ static LRESULT CALLBACK LayoutProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
     LRESULT result = PassOn(window, hwnd, message, wParam, lParam);
     if (acts && g_watching) AfterMessage(hwnd, message);
     if (message == WM_NCDESTROY) {
-        index = FindWindowEntry(hwnd);
-        if (index >= 0) DropWindowEntry(index);
+        int index = g_windows.IndexOf(hwnd);
+        if (index >= 0) g_windows.Drop(index);
         LayoutGone(hwnd);
     }
     return result;
@@ -117,11 +94,13 @@ static LRESULT CALLBACK LayoutProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
 // set, unless the window already runs through it.
 static void SubclassSkinWindow(HWND hwnd)
 {
-    if (FindWindowEntry(hwnd) >= 0 || g_windowCount == kMaxSkinWindows) return;
+    if (g_windows.Find(hwnd)) return;
     Subclass window = ReadSubclass(hwnd);
     if (!window.previous) return;
-    window.installed = true;
-    g_windows[g_windowCount++] = window;
+    Subclass* entry = g_windows.Add(hwnd);
+    if (!entry) return;
+    *entry = window;
+    entry->installed = true;
     SetFilter(window, LayoutProc);
 }
 
@@ -163,8 +142,8 @@ void StopLayoutWatch()
 void RemoveLayoutSubclasses()
 {
     StopLayoutWatch();
-    for (int i = g_windowCount; i-- > 0;) {
-        RemoveSubclass(&g_windows[i], LayoutProc);
-        if (!g_windows[i].installed) DropWindowEntry(i);
+    for (int i = g_windows.Count(); i-- > 0;) {
+        RemoveSubclass(&g_windows.At(i), LayoutProc);
+        if (!g_windows.At(i).installed) g_windows.Drop(i);
     }
 }
