@@ -982,4 +982,69 @@ TEST_F(SkinEngine, PopupMenuIsNoLayout)
     EXPECT_EQ(Strings(), g_engineFaults);
 }
 
+// ---------------------------------------------------------------- layouts dying
+
+// A test's subclass on a layout window: the messages of its end in order,
+// whether it held the capture then, and an engine call on the layout's GUI
+// object at each.
+struct EndMessage {
+    UINT message;
+    bool capture;
+    bool operator==(const EndMessage& o) const { return message == o.message && capture == o.capture; }
+};
+typedef std::vector<EndMessage> EndMessages;
+
+std::ostream& operator<<(std::ostream& out, const EndMessage& m)
+{
+    return out << "{0x" << std::hex << m.message << std::dec << (m.capture ? ", capture}" : "}");
+}
+
+struct EndWatch {
+    WNDPROC procedure;
+    Obj* gui;
+    EndMessages messages;
+};
+EndWatch g_end;
+
+LRESULT CALLBACK WatchEnd(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CAPTURECHANGED || message == WM_DESTROY || message == WM_NCDESTROY) {
+        g_end.messages.push_back(EndMessage{message, GetCapture() == hwnd});
+        Mover(g_end.gui);
+    }
+    return CallWindowProcW(g_end.procedure, hwnd, message, wParam, lParam);
+}
+
+void WatchLayoutEnd(HWND window, Obj* gui)
+{
+    g_end.gui = gui;
+    g_end.messages.clear();
+    g_end.procedure = (WNDPROC)SetWindowLongPtrW(window, GWLP_WNDPROC, (LONG_PTR)WatchEnd);
+}
+
+// From its window's WM_DESTROY on, a call on the layout's objects is a
+// fault, on its old recreated windows too; once killed, a crash.
+TEST_F(SkinEngine, CallsOnALayoutBeingDestroyedAreFaults)
+{
+    const Strings dying = {"fault: 810 on a dying gui object", "fault: 810 on a dying gui object"};
+    for (bool recreated : {false, true}) {
+        Obj* windows = WindowService();
+        HWND frame = OpenModernFrame("Closing");
+        HWND layout = ModernLayout(kFrameContainer);
+        Obj* gui = Gui(EngineWindow(windows, layout));
+        HWND watched = layout;
+        if (recreated) RecreateModernLayout(layout);
+        WatchLayoutEnd(watched, gui);
+        g_engineFaults.clear();
+        CloseModernFrame(frame);
+        EXPECT_EQ((EndMessages{{WM_DESTROY, false}, {WM_NCDESTROY, false}}), g_end.messages) << recreated;
+        EXPECT_EQ(dying, g_engineFaults) << recreated;
+        g_engineFaults.clear();
+        EXPECT_EQ(-1, Mover(gui));
+        EXPECT_EQ(Strings{"crash: 810 on a dead gui object"}, g_engineFaults);
+        g_engineFaults.clear();
+        DestroyWindow(frame);
+    }
+}
+
 }  // namespace

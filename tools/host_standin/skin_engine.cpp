@@ -1,6 +1,6 @@
 // The skin engine's objects, containers and hosting. Engine objects are
-// never freed: a dead one stays allocated and marked, so that a late call on
-// it is recorded instead of undefined.
+// never freed (skin_nodes.cpp): a dead one stays allocated and marked, so
+// that a late call on it is recorded instead of undefined.
 #include "skin_engine.h"
 
 #include <stdarg.h>
@@ -27,7 +27,6 @@ static DWORD g_ownerThread;
 static EngineObject* g_service;
 static EngineObject* g_factory;
 static EngineObject* g_windowService;
-static std::vector<EngineObject*> g_allWindows;  // every engine window ever made, dead ones too
 static HWND g_queue;                           // posts the engine's later work to itself
 static HWND g_library;
 static bool g_playlistOpen, g_libraryOpen;
@@ -38,7 +37,6 @@ static RECT g_mainRect;                        // the classic main window before
 static LONG_PTR g_mainExStyle;
 static bool g_classicHidden;
 
-std::vector<SkinNode*> g_nodes;
 std::vector<Container*> g_containers;
 int g_reparenting;
 
@@ -59,35 +57,6 @@ static std::string Narrow(const wchar_t* text)
     std::string s;
     for (; text && *text; ++text) s += *text < 128 ? (char)*text : '?';
     return s;
-}
-
-EngineObject::EngineObject(ObjectKind k, SkinNode* n) : kind(k), dead(false), node(n)
-{
-}
-
-SkinNode::SkinNode(NodeKind k)
-    : kind(k),
-      hwnd(0),
-      layout(0),
-      window(kEngineWindow, this),
-      gui(kGuiObject, this),
-      script(kScriptObject, this),
-      xml(kXmlObject, this),
-      dead(false),
-      mover(1),
-      resizable(1),
-      scalable(1),
-      nodock(0),
-      knowsNames(false),
-      plan(0),
-      container(0),
-      locked(false),
-      scale(100),
-      hostIndex(0),
-      hosted(0)
-{
-    for (int i = 0; i < kNameCount; ++i) textSet[i] = false;
-    memset(&saved, 0, sizeof(saved));
 }
 
 // ---------------------------------------------------------------- calls
@@ -155,11 +124,7 @@ static int WindowServiceCall(int msg, void* retval, void** params, int nparams)
     case 90: {
         if (!Exact(msg, retval, params, nparams, 1, true)) return 0;
         EngineObject* window = *(EngineObject**)params[0];
-        int alive = 0;
-        for (EngineObject* w : g_allWindows) {
-            if (w == window && !w->dead) alive = 1;
-        }
-        *(int*)retval = alive;
+        *(int*)retval = EngineWindowAlive(window) ? 1 : 0;
         return 1;
     }
     }
@@ -290,6 +255,7 @@ int EngineObject::dispatch(int msg, void* retval, void** params, int nparams)
         EngineFault("crash: %d on a dead %s", msg, kObjectNames[kind]);
         return 0;
     }
+    if (dying) EngineFault("fault: %d on a dying %s", msg, kObjectNames[kind]);
     if (GetCurrentThreadId() != g_ownerThread) {
         EngineFault("thread: %d on the %s from another thread", msg, kObjectNames[kind]);
     }
@@ -306,26 +272,6 @@ int EngineObject::dispatch(int msg, void* retval, void** params, int nparams)
 }
 
 // ---------------------------------------------------------------- nodes
-
-SkinNode* NewNode(NodeKind kind)
-{
-    SkinNode* n = new SkinNode(kind);
-    g_allWindows.push_back(&n->window);
-    g_nodes.push_back(n);
-    return n;
-}
-
-void KillNode(SkinNode* n)
-{
-    n->dead = true;
-    n->window.dead = n->gui.dead = n->script.dead = n->xml.dead = true;
-    for (size_t i = 0; i < g_nodes.size(); ++i) {
-        if (g_nodes[i] == n) {
-            g_nodes.erase(g_nodes.begin() + i);
-            break;
-        }
-    }
-}
 
 SkinNode* FindNode(HWND hwnd)
 {
@@ -455,8 +401,8 @@ static void CloseContainer(Container* c)
             }
             KillNode(host);
         }
-        for (HWND old : layout->oldWindows) DestroyWindow(old);
-        DestroyWindow(layout->hwnd);
+        for (HWND old : layout->oldWindows) DestroyEngineWindow(old);
+        DestroyEngineWindow(layout->hwnd);
         KillNode(layout);
     }
     for (size_t i = 0; i < g_containers.size(); ++i) {

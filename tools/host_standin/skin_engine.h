@@ -44,8 +44,12 @@ const GUID kXmlObjectGuid = {0xFB508805, 0x53D0, 0x4F74, {0xA6, 0x2D, 0xA1, 0xA8
 
 // Calls that would crash the player, or reach a skin's scripts, or come from
 // another thread than the layouts' one, as text such as
-// "crash: 542 unknown name foo" or "fault: 540 unknown name foo". Tests
-// expect it empty after a well-behaved run of the player.
+// "crash: 542 unknown name foo" or "fault: 540 unknown name foo". A node's
+// objects are dying from the moment one of its windows (an old recreated
+// handle too) receives WM_DESTROY until the engine drops them: a call then is
+// answered but recorded ("fault: 540 on a dying gui object"); a call on a
+// dead one is not answered ("crash: 810 on a dead gui object"). Tests expect
+// it empty after a well-behaved run of the player.
 extern std::vector<std::string> g_engineFaults;
 
 // Every call made on an engine object: which object ("service", "factory",

@@ -608,7 +608,7 @@ void CloseModernMenu(HWND menu)
 {
     for (size_t i = 0; i < g_menus.size(); ++i) {
         if (g_menus[i]->hwnd == menu) {
-            DestroyWindow(menu);
+            DestroyEngineWindow(menu);
             KillNode(g_menus[i]);
             g_menus.erase(g_menus.begin() + i);
             return;

@@ -25,6 +25,7 @@ public:
     virtual int dispatch(int msg, void* retval, void** params, int nparams);
 
     ObjectKind kind;
+    bool dying;  // its window had WM_DESTROY: calls are faults, still answered
     bool dead;
     SkinNode* node;  // the window it belongs to; 0 for the service, factory and window service
 };
@@ -124,12 +125,21 @@ extern std::vector<SkinNode*> g_nodes;  // live ones
 extern std::vector<Container*> g_containers;
 extern int g_reparenting;  // shows and hides now are the engine's, not announced
 
+// skin_engine.cpp
 void EngineFault(const char* format, ...);
-SkinNode* NewNode(NodeKind kind);
-void KillNode(SkinNode* n);
 SkinNode* FindNode(HWND hwnd);
 void SetSkinText(SkinNode* n, int index, const wchar_t* value);
 void PlaceHosted(SkinNode* host);
+
+// skin_nodes.cpp
+SkinNode* NewNode(NodeKind kind);
+// DestroyWindow on an engine window (a layout's, an old handle of one, a
+// menu's): the node's objects are dying from the moment the window receives
+// WM_DESTROY, before any subclass on it has seen it.
+void DestroyEngineWindow(HWND hwnd);
+void KillNode(SkinNode* n);
+// Msg 90: the engine window exists and is not dead (dying ones still exist).
+bool EngineWindowAlive(const EngineObject* window);
 
 // skin_layouts.cpp
 bool RegisterLayoutClass();
