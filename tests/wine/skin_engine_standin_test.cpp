@@ -831,7 +831,9 @@ LRESULT CALLBACK WatchMain(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 {
     if (message == WM_USER && (lParam == kAnnounceShow || lParam == kAnnounceHide || lParam == kRequestSkinChanged)) {
         // For 3018: is the playlist hosted yet?
-        HWND window = wParam == 1 || lParam == kRequestSkinChanged ? HostWindow(kHostPlaylist) : (HWND)wParam;
+        HWND window = wParam == 1 || lParam == kRequestSkinChanged ? HostWindow(kHostPlaylist)
+                      : wParam == 3                                ? HostWindow(kHostVideo)
+                                                                   : (HWND)wParam;
         Announcement a = {wParam, lParam, IsWindow(window) && IsWindowVisible(window) != FALSE, false};
         LRESULT result = CallWindowProcW(g_mainProcedure, hwnd, message, wParam, lParam);
         a.hostedAfter = IsWindow(window) && GetAncestor(window, GA_PARENT) != GetDesktopWindow();
@@ -979,6 +981,137 @@ TEST_F(SkinEngine, PopupMenuIsNoLayout)
     EXPECT_EQ(window, LayoutOf(window));
     CloseModernMenu(menu);
     EXPECT_EQ(0, Alive(windows, window));
+    EXPECT_EQ(Strings(), g_engineFaults);
+}
+
+// ---------------------------------------------------------------- the video container
+
+const RECT kVideoOffsets = {11, 20, 8, 38};
+
+// Winamp Modern opens a container for the video window while its show is
+// announced, apart from the other layouts, and closes it at the hide: the
+// layout and its objects die, the window goes back as it was, hidden. A skin
+// switch takes it along; the reset puts the video back as before the start.
+TEST_F(SkinEngine, VideoIsHostedInAContainerOfItsOwnWhileShown)
+{
+    HWND main = HostWindow(kHostMain), video = HostWindow(kHostVideo);
+    EXPECT_EQ(nullptr, ModernLayout(kVideoContainer));
+    EXPECT_FALSE(IsWindowVisible(video)) << "waits hidden until shown";
+    RECT classic = Rect(video);
+    LONG_PTR classicStyle = GetWindowLongPtrW(video, GWL_STYLE);
+    Obj* windows = WindowService();
+    g_announcements.clear();
+    g_mainProcedure = (WNDPROC)SetWindowLongPtrW(main, GWLP_WNDPROC, (LONG_PTR)WatchMain);
+
+    HWND layout = ShowModernVideo();
+    ASSERT_TRUE(layout != nullptr);
+    EXPECT_EQ(layout, ModernLayout(kVideoContainer));
+    ASSERT_EQ(1u, g_announcements.size());
+    EXPECT_EQ(3u, g_announcements[0].wParam);
+    EXPECT_EQ(kAnnounceShow, g_announcements[0].number);
+    EXPECT_FALSE(g_announcements[0].visibleBefore);
+    EXPECT_TRUE(g_announcements[0].hostedAfter);
+    EXPECT_TRUE(IsWindowVisible(layout));
+    EXPECT_TRUE(IsWindowVisible(video));
+    HWND host = ModernHosts(layout)[0];
+    EXPECT_TRUE(HostedExactly(video, host, kVideoOffsets));
+    Obj* window = EngineWindow(windows, layout);
+    ASSERT_TRUE(window != nullptr);
+    EXPECT_TRUE(LayoutTest(window) != nullptr);
+    for (HWND asked : {layout, host, video, HostVideoPicture()}) {
+        EXPECT_EQ(0, Request((WPARAM)asked, kRequestIsMainLayout));
+        EXPECT_EQ((LRESULT)video, Request((WPARAM)asked, kRequestLayoutContent));
+    }
+    for (ModernContainer other : {kMainContainer, kPlaylistContainer, kLibraryContainer}) {
+        RECT overlap;
+        RECT a = Rect(layout), b = Rect(ModernLayout(other));
+        EXPECT_FALSE(IntersectRect(&overlap, &a, &b)) << other;
+    }
+    RECT before = Rect(layout);
+    Drag(layout, kWindowTitle, 30, 20);
+    EXPECT_TRUE(At(Shifted(before, 30, 20), Rect(layout)));
+    EXPECT_EQ((Strings{"modern video drag"}), Actions());
+
+    HideModernVideo();
+    ASSERT_EQ(2u, g_announcements.size());
+    EXPECT_EQ(3u, g_announcements[1].wParam);
+    EXPECT_EQ(kAnnounceHide, g_announcements[1].number);
+    EXPECT_EQ(nullptr, ModernLayout(kVideoContainer));
+    EXPECT_FALSE(IsWindow(layout));
+    EXPECT_EQ(0, Alive(windows, window));
+    EXPECT_FALSE(IsWindowVisible(video));
+    EXPECT_EQ(GetDesktopWindow(), GetAncestor(video, GA_PARENT));
+    EXPECT_EQ(classicStyle, GetWindowLongPtrW(video, GWL_STYLE));
+    EXPECT_TRUE(At(classic, Rect(video)));
+    EXPECT_EQ(ERROR, GetWindowRgn(video, CreateRectRgn(0, 0, 0, 0)));
+    SetWindowLongPtrW(main, GWLP_WNDPROC, (LONG_PTR)g_mainProcedure);
+
+    // The reset puts it back as it was before the start.
+    ShowModernVideo();
+    ResetModernSkin();
+    EXPECT_EQ(GetDesktopWindow(), GetAncestor(video, GA_PARENT));
+    EXPECT_TRUE(At(classic, Rect(video)));
+    EXPECT_FALSE(IsWindowVisible(video));
+
+    // Open across skin switches: classic, then hosted again.
+    ASSERT_TRUE(StartModernSkin(kWinampModernSkin));
+    ShowModernVideo();
+    SwitchModernSkin(kClassicSkin);
+    PumpHostMessages(100);
+    EXPECT_EQ(GetDesktopWindow(), GetAncestor(video, GA_PARENT));
+    EXPECT_TRUE(IsWindowVisible(video));
+    SwitchModernSkin(kWinampModernSkin);
+    PumpHostMessages(100);
+    layout = ModernLayout(kVideoContainer);
+    ASSERT_TRUE(layout != nullptr);
+    EXPECT_TRUE(HostedExactly(video, ModernHosts(layout)[0], kVideoOffsets));
+    EXPECT_TRUE(IsWindowVisible(video));
+    EXPECT_EQ(Strings(), g_engineFaults);
+}
+
+// The playlist docked below the main layout and the video below the
+// playlist: a drag of the main title carries both, as "nodock" (set as the
+// skin's xml would, with no engine call) lets it at the press.
+TEST_F(SkinEngine, DockedPlaylistAndVideoFollowTheMainTitle)
+{
+    HWND main = ModernLayout(kMainContainer), playlist = ModernLayout(kPlaylistContainer);
+    HWND video = ShowModernVideo();
+    ASSERT_TRUE(video != nullptr);
+    const struct {
+        const char* what;
+        const wchar_t* playlistNodock;
+        const wchar_t* videoNodock;
+        bool playlistMoves, videoMoves;
+    } cases[] = {
+        {"both docked: both follow", L"0", L"0", true, true},
+        {"playlist nodock 1: it stays, and the video docked to it alone", L"1", L"0", false, false},
+        {"video nodock 1: the playlist follows alone", L"0", L"1", true, false},
+    };
+    const int dx = 40, dy = 30;
+    for (const auto& c : cases) {
+        SetWindowPos(main, nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        DockModernLayoutBelow(playlist, main);
+        DockModernLayoutBelow(video, playlist);
+        ASSERT_EQ(Rect(playlist).bottom, Rect(video).top);
+        ASSERT_EQ(Rect(playlist).left, Rect(video).left);
+        g_engineCalls.clear();
+        SetModernLayoutText(playlist, L"nodock", c.playlistNodock);
+        SetModernLayoutText(video, L"NoDock", c.videoNodock);
+        EXPECT_TRUE(g_engineCalls.empty()) << c.what;
+        RECT mainBefore = Rect(main), playlistBefore = Rect(playlist), videoBefore = Rect(video);
+        ClearHostRecords();
+        Drag(main, kMainTitle, dx, dy);
+        EXPECT_TRUE(At(Shifted(mainBefore, dx, dy), Rect(main))) << c.what;
+        EXPECT_TRUE(At(c.playlistMoves ? Shifted(playlistBefore, dx, dy) : playlistBefore, Rect(playlist))) << c.what;
+        EXPECT_TRUE(At(c.videoMoves ? Shifted(videoBefore, dx, dy) : videoBefore, Rect(video))) << c.what;
+        EXPECT_EQ((Strings{"modern main drag"}), Actions()) << c.what;
+    }
+    // The text as 542 reads it; an unknown name is not stored.
+    SetModernLayoutText(video, L"lockto", L"main");
+    Obj* gui = Gui(EngineWindow(WindowService(), video));
+    EXPECT_EQ(L"1", Text(StoredText(gui, L"nodock")));
+    EXPECT_EQ(1, ModernLayoutSwitches(video).nodock);
+    EXPECT_EQ(-1, XmlIndex(Xml(gui), L"lockto"));
     EXPECT_EQ(Strings(), g_engineFaults);
 }
 

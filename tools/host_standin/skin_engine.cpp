@@ -31,6 +31,7 @@ static HWND g_queue;                           // posts the engine's later work 
 static HWND g_library;
 static bool g_playlistOpen, g_libraryOpen;
 static bool g_videoOpen;  // the classic video window was showing when the engine hid it
+static bool g_videoShown;  // announced shown (600, wParam 3) and not hidden since
 static std::vector<HWND> g_openFrames;        // frames shown later, open
 static std::vector<HWND> g_madeFrames;        // frames OpenModernFrame made, destroyed at the reset
 static RECT g_mainRect;                        // the classic main window before the engine hid it
@@ -430,10 +431,12 @@ static SkinNode* HostFor(HWND window)
         if (index >= 0) return main->layouts[0]->hosts[index];
     }
     ModernContainer id = window == HostWindow(kHostPlaylist) ? kPlaylistContainer
+                         : window == HostWindow(kHostVideo)  ? kVideoContainer
                          : window == g_library               ? kLibraryContainer
                                                              : kFrameContainer;
     Container* c = id == kFrameContainer ? ContainerOfFrame(window) : FindContainer(id);
-    if (!c) c = OpenContainer(id, id == kPlaylistContainer ? 0 : window);
+    bool framed = id == kLibraryContainer || id == kFrameContainer;
+    if (!c) c = OpenContainer(id, framed ? window : 0);
     if (c->layouts.empty() || c->layouts[0]->hosts.empty()) return 0;
     return c->layouts[0]->hosts[0];
 }
@@ -497,7 +500,7 @@ static void ShowClassicWindows()
     RestoreMainWindow();
     ShowWindow(HostWindow(kHostMain), SW_SHOWNA);
     ShowWindow(HostWindow(kHostEqualizer), SW_SHOWNA);
-    if (g_videoOpen) ShowWindow(HostWindow(kHostVideo), SW_SHOWNA);
+    if (g_videoOpen || g_videoShown) ShowWindow(HostWindow(kHostVideo), SW_SHOWNA);
     g_videoOpen = false;
     ++g_reparenting;
     if (g_playlistOpen) ShowWindow(HostWindow(kHostPlaylist), SW_SHOWNA);
@@ -523,6 +526,10 @@ static void HostOpenWindows()
         HostAndShowContainer(frame);
         ShowWindow(frame, SW_SHOWNA);
     }
+    if (g_videoShown && g_skin == kWinampModernSkin) {
+        HostAndShowContainer(HostWindow(kHostVideo));
+        ShowWindow(HostWindow(kHostVideo), SW_SHOWNA);
+    }
     --g_reparenting;
 }
 
@@ -531,6 +538,12 @@ static void HostOpenWindows()
 static void OnShowAnnounced(WPARAM wParam)
 {
     HWND window = (HWND)wParam;
+    if (wParam == 3) {
+        // Only a skin with dynamic containers hosts it here.
+        g_videoShown = true;
+        if (g_skin == kWinampModernSkin) HostAndShowContainer(HostWindow(kHostVideo));
+        return;
+    }
     if (wParam == 1) {
         g_playlistOpen = true;
         window = HostWindow(kHostPlaylist);
@@ -549,7 +562,10 @@ static void OnShowAnnounced(WPARAM wParam)
 static void OnHideAnnounced(WPARAM wParam)
 {
     HWND window = (HWND)wParam;
-    if (wParam == 1) {
+    if (wParam == 3) {
+        g_videoShown = false;
+        window = HostWindow(kHostVideo);
+    } else if (wParam == 1) {
         g_playlistOpen = false;
         window = HostWindow(kHostPlaylist);
     } else if (wParam < 16 || !IsWindow(window)) {
@@ -581,6 +597,7 @@ static LRESULT AnswerLayoutContent(WPARAM wParam)
     switch (n->container->id) {
     case kMainContainer: return (LRESULT)HostWindow(kHostMain);
     case kPlaylistContainer: return (LRESULT)HostWindow(kHostPlaylist);
+    case kVideoContainer: return (LRESULT)HostWindow(kHostVideo);
     case kLibraryContainer:
     case kFrameContainer: return (LRESULT)n->container->frame;
     }
@@ -639,8 +656,11 @@ static bool EngineMessages(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         SendMessageW(main, WM_USER, (WPARAM)hwnd, wParam ? kAnnounceShow : kAnnounceHide);
         return false;
     }
-    // A hosted playlist's or frame's own drag code does not run while it has a parent.
-    if (message == WM_WINDOWPOSCHANGING && lParam && GetCapture() == hwnd && HostOf(hwnd)) {
+    // A hosted window's own drag code (the video's runs from its picture)
+    // does not run while it has a parent.
+    HWND capture = GetCapture();
+    bool dragging = capture && (capture == hwnd || IsChild(hwnd, capture));
+    if (message == WM_WINDOWPOSCHANGING && lParam && dragging && HostOf(hwnd)) {
         ((WINDOWPOS*)lParam)->flags |= SWP_NOMOVE | SWP_NOSIZE;
     }
     return false;
@@ -726,7 +746,7 @@ void ResetModernSkin()
     }
     g_service = g_factory = g_windowService = 0;
     if (g_videoOpen) ShowWindow(HostWindow(kHostVideo), SW_SHOWNA);
-    g_playlistOpen = g_libraryOpen = g_videoOpen = false;
+    g_playlistOpen = g_libraryOpen = g_videoOpen = g_videoShown = false;
     g_started = false;
     g_skin = g_nextSkin = kClassicSkin;
 }
@@ -783,6 +803,13 @@ void SetModernLayoutSwitches(HWND layout, const ModernSwitches& switches)
     n->resizable = switches.resizable;
     n->scalable = switches.scalable;
     n->nodock = switches.nodock;
+}
+
+void SetModernLayoutText(HWND layout, const wchar_t* name, const wchar_t* value)
+{
+    SkinNode* n = LiveNode(layout);
+    int index = NameIndex(name);
+    if (n && index >= 0 && value) SetSkinText(n, index, value);
 }
 
 void SetModernLayoutLocked(HWND layout, bool locked)

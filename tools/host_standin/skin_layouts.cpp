@@ -72,6 +72,8 @@ static const LayoutPlan kModernLibrary = {"library", "normal", L"Media Library",
                                           OBJECTS(kWindowObjects), OBJECTS(kWindowHost), {0, L"1", 0, 0}};
 static const LayoutPlan kModernFrame = {"frame", "normal", L"Frame", 560, 440, 320, 220,
                                         OBJECTS(kWindowObjects), OBJECTS(kWindowHost), {0, 0, 0, 0}};
+static const LayoutPlan kModernVideo = {"video", "normal", L"Video", 100, 460, 400, 260,
+                                        OBJECTS(kWindowObjects), OBJECTS(kWindowHost), {0, 0, 0, 0}};
 static const LayoutPlan kBentoMain = {"main", "normal", L"Bento: main", 100, 100, 760, 480,
                                       OBJECTS(kBentoObjects), OBJECTS(kBentoHosts), {0, 0, L"0", 0}};
 
@@ -91,6 +93,9 @@ std::vector<const LayoutPlan*> LayoutPlans(ModernSkin skin, ModernContainer cont
     case kPlaylistContainer: plans.push_back(&kModernPlaylist); break;
     case kLibraryContainer: plans.push_back(&kModernLibrary); break;
     case kFrameContainer: plans.push_back(&kModernFrame); break;
+    case kVideoContainer:
+        if (skin == kWinampModernSkin) plans.push_back(&kModernVideo);
+        break;
     }
     return plans;
 }
@@ -588,6 +593,13 @@ HWND RecreateModernLayout(HWND layout)
     n->oldWindows.push_back(layout);
     if (visible) ShowWindow(fresh, SW_SHOWNA);
     return fresh;
+}
+
+void DockModernLayoutBelow(HWND layout, HWND above)
+{
+    RECT r;
+    GetWindowRect(above, &r);
+    SetWindowPos(layout, 0, r.left, r.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 static std::vector<SkinNode*> g_menus;

@@ -65,7 +65,7 @@ struct HostPlace {
 };
 
 struct LayoutPlan {
-    const char* container;  // as actions name it: "main", "pl", "library", "frame"
+    const char* container;  // as actions name it: "main", "pl", "library", "frame", "video"
     const char* name;       // "normal", "shade"
     const wchar_t* title;
     int x, y, width, height;
