@@ -1117,6 +1117,53 @@ TEST_F(SkinEngine, DockedPlaylistAndVideoFollowTheMainTitle)
 
 // ---------------------------------------------------------------- layouts dying
 
+// A layout made after another died can be built at its address: the old
+// address then answers as the new layout, alive; everything else stays dead.
+TEST_F(SkinEngine, LayoutBuiltInADeadLayoutsStorage)
+{
+    Obj* windows = WindowService();
+    HWND first = ShowModernVideo();
+    Obj* window = EngineWindow(windows, first);
+    Obj* gui = Gui(window);
+    ASSERT_TRUE(gui != nullptr);
+    BuildNextLayoutInStorageOf(first);
+    SetMover(gui, 0);
+
+    // Made while it lives: elsewhere.
+    HWND frame = OpenModernFrame("Early");
+    Obj* frameWindow = EngineWindow(windows, ModernLayout(kFrameContainer));
+    EXPECT_NE(window, frameWindow);
+
+    HideModernVideo();
+    EXPECT_EQ(0, Alive(windows, window));
+    HWND second = ShowModernVideo();
+    ASSERT_TRUE(second != nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(window, EngineWindow(windows, second)) << "the dead layout's address";
+    EXPECT_EQ(nullptr, EngineWindow(windows, first));
+    EXPECT_EQ(1, Alive(windows, window));
+    EXPECT_EQ(gui, Gui(window));
+    EXPECT_EQ(1, Mover(gui)) << "a new layout's switches";
+    EXPECT_TRUE(LayoutTest(window) != nullptr);
+    EXPECT_EQ(window, LayoutOf(EngineWindow(windows, ModernHosts(second)[0])));
+    EXPECT_EQ((LRESULT)HostWindow(kHostVideo), Request((WPARAM)second, kRequestLayoutContent));
+    RECT before = Rect(second);
+    Drag(second, kWindowTitle, 30, 20);
+    EXPECT_TRUE(At(Shifted(before, 30, 20), Rect(second)));
+    EXPECT_EQ(Strings(), g_engineFaults);
+
+    // Once only; the dead stay dead.
+    HideModernVideo();
+    EXPECT_EQ(0, Alive(windows, window));
+    HWND third = ShowModernVideo();
+    EXPECT_NE(window, EngineWindow(windows, third));
+    EXPECT_EQ(0, Alive(windows, window));
+    CloseModernFrame(frame);
+    EXPECT_EQ(0, Alive(windows, frameWindow));
+    EXPECT_EQ(-1, Mover(gui));
+    EXPECT_EQ(Strings{"crash: 810 on a dead gui object"}, g_engineFaults);
+}
+
 // A test's subclass on a layout window: the messages of its end in order,
 // whether it held the capture then, and an engine call on the layout's GUI
 // object at each.

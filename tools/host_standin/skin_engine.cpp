@@ -747,6 +747,7 @@ void ResetModernSkin()
     g_service = g_factory = g_windowService = 0;
     if (g_videoOpen) ShowWindow(HostWindow(kHostVideo), SW_SHOWNA);
     g_playlistOpen = g_libraryOpen = g_videoOpen = g_videoShown = false;
+    ForgetReusableStorage();
     g_started = false;
     g_skin = g_nextSkin = kClassicSkin;
 }

@@ -135,6 +135,14 @@ HWND ShowModernVideo();
 // destroyed and its objects die); the video window is unhosted and hidden.
 void HideModernVideo();
 
+// The next layout the engine makes is built in the storage of this layout's
+// objects once they have died, as the heap may hand a freed block back: its
+// engine window, GUI, script and xml objects have the dead layout's
+// addresses, and msg 90 answers 1 for them again. Nothing else is ever reused
+// (dead objects stay allocated and marked). A layout that is not dead yet
+// when the next one is made waits for a later one; the reset forgets it.
+void BuildNextLayoutInStorageOf(HWND layout);
+
 // Moves a layout so that its top edge touches the bottom edge of another one,
 // left edges aligned: docked below it (a drag of a main layout carries it).
 void DockModernLayoutBelow(HWND layout, HWND above);

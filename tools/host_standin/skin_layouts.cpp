@@ -361,7 +361,8 @@ static void ResizeLoop(SkinNode* n, const DrawnObject* o, POINT from, bool scale
         }
     }
     if (GetCapture() == hwnd) ReleaseCapture();
-    if (!released || n->dead) return;
+    // Its container may have closed meanwhile, and its storage held another layout since.
+    if (!released || n->dead || n->hwnd != hwnd) return;
     int dx = last.x - from.x, dy = last.y - from.y;
     int x = start.left, y = start.top, w = start.right - start.left, h = start.bottom - start.top;
     if (scale) {

@@ -18,7 +18,8 @@ struct SkinNode;
 
 // One engine object. dispatch is its first virtual member and it has no
 // virtual destructor, so that on i686 the table's entry 0 is the player's
-// 32-bit member function (self in ECX, callee pops). Never deleted.
+// 32-bit member function (self in ECX, callee pops). Never deleted (a layout's
+// storage may be built again in place: BuildNextLayoutInStorageOf).
 class EngineObject {
 public:
     EngineObject(ObjectKind k, SkinNode* n);
@@ -140,6 +141,7 @@ void DestroyEngineWindow(HWND hwnd);
 void KillNode(SkinNode* n);
 // Msg 90: the engine window exists and is not dead (dying ones still exist).
 bool EngineWindowAlive(const EngineObject* window);
+void ForgetReusableStorage();
 
 // skin_layouts.cpp
 bool RegisterLayoutClass();

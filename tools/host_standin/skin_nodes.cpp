@@ -1,13 +1,18 @@
 // The engine's nodes (a window with its engine window, GUI, script and xml
 // objects): made, dying from the moment one of their windows receives
 // WM_DESTROY, killed. Nodes are never freed, so that a late call on a dead
-// object is recorded instead of undefined.
+// object is recorded instead of undefined; the one exception is the storage
+// of a dead layout that a test hands to the next layout, as the player's heap
+// may.
 #include <string.h>
+
+#include <new>
 
 #include "skin_layouts.h"
 
 std::vector<SkinNode*> g_nodes;
-static std::vector<EngineObject*> g_allWindows;  // every engine window ever made, dead ones too
+static std::vector<EngineObject*> g_allWindows;  // every engine window ever made, dead ones too, each once
+static SkinNode* g_reusable;                     // the next layout is built here once it died
 
 EngineObject::EngineObject(ObjectKind k, SkinNode* n) : kind(k), dying(false), dead(false), node(n)
 {
@@ -40,6 +45,17 @@ SkinNode::SkinNode(NodeKind k)
 
 SkinNode* NewNode(NodeKind kind)
 {
+    if (kind == kLayoutNode && g_reusable && g_reusable->dead) {
+        // The dead layout's block built again: the same addresses, already
+        // in g_allWindows, alive again. Dead host nodes that still point at
+        // it are never called through (their objects answer nothing).
+        SkinNode* n = g_reusable;
+        g_reusable = 0;
+        n->~SkinNode();
+        new (n) SkinNode(kind);
+        g_nodes.push_back(n);
+        return n;
+    }
     SkinNode* n = new SkinNode(kind);
     g_allWindows.push_back(&n->window);
     g_nodes.push_back(n);
@@ -88,4 +104,15 @@ void KillNode(SkinNode* n)
             break;
         }
     }
+}
+
+void ForgetReusableStorage()
+{
+    g_reusable = 0;
+}
+
+void BuildNextLayoutInStorageOf(HWND layout)
+{
+    SkinNode* n = FindNode(layout);
+    if (n && n->kind == kLayoutNode) g_reusable = n;
 }
