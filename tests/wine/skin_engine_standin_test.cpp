@@ -1227,4 +1227,35 @@ TEST_F(SkinEngine, CallsOnALayoutBeingDestroyedAreFaults)
     }
 }
 
+// The video container closed in the middle of a drag of its title, while
+// the layout holds the capture: the layout is destroyed with it, calls on it
+// from then on are faults, the rest of the gesture is harmless and the close
+// is done once.
+TEST_F(SkinEngine, ContainerClosedWhileItsLayoutHoldsTheCapture)
+{
+    HWND layout = ShowModernVideo();
+    Obj* gui = Gui(EngineWindow(WindowService(), layout));
+    WatchLayoutEnd(layout, gui);
+    CloseModernVideoAtNextMove();
+    ClearHostRecords();
+    g_engineFaults.clear();
+    Drag(layout, kWindowTitle, 40, 30);
+    EXPECT_EQ((Strings{"modern video drag"}), Actions());
+    EXPECT_FALSE(IsWindow(layout));
+    EXPECT_EQ(nullptr, ModernLayout(kVideoContainer));
+    EXPECT_EQ(nullptr, GetCapture());
+    EXPECT_FALSE(IsWindowVisible(HostWindow(kHostVideo)));
+    EXPECT_EQ(GetDesktopWindow(), GetAncestor(HostWindow(kHostVideo), GA_PARENT));
+    // Wine 8.0's order (see LayoutProc): no WM_CAPTURECHANGED at all, the
+    // capture held through WM_DESTROY and WM_NCDESTROY, then gone.
+    EXPECT_EQ((EndMessages{{WM_DESTROY, true}, {WM_NCDESTROY, true}}), g_end.messages);
+    EXPECT_EQ((Strings{"fault: 810 on a dying gui object", "fault: 810 on a dying gui object"}), g_engineFaults);
+
+    // Once: the next drag is a drag.
+    layout = ShowModernVideo();
+    RECT before = Rect(layout);
+    Drag(layout, kWindowTitle, 40, 30);
+    EXPECT_TRUE(At(Shifted(before, 40, 30), Rect(layout)));
+}
+
 }  // namespace

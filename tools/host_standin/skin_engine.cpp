@@ -388,9 +388,12 @@ static void ShowContainer(Container* c)
     if (c && c->shown) ShowWindow(c->shown->hwnd, SW_SHOWNA);
 }
 
+// The layouts are destroyed with whatever capture they hold: the order in
+// which a capturing layout then sees WM_CAPTURECHANGED and WM_DESTROY is
+// Wine's (see LayoutProc).
 static void CloseContainer(Container* c)
 {
-    ForgetPressesOn(c);
+    ForgetPressesOn(c, false);
     for (SkinNode* layout : c->layouts) {
         for (SkinNode* host : layout->hosts) {
             if (host->hosted) {
@@ -748,6 +751,7 @@ void ResetModernSkin()
     if (g_videoOpen) ShowWindow(HostWindow(kHostVideo), SW_SHOWNA);
     g_playlistOpen = g_libraryOpen = g_videoOpen = g_videoShown = false;
     ForgetReusableStorage();
+    ForgetVideoClose();
     g_started = false;
     g_skin = g_nextSkin = kClassicSkin;
 }

@@ -134,6 +134,12 @@ HWND ShowModernVideo();
 // closes while the announcement is handled (the layout's windows are
 // destroyed and its objects die); the video window is unhosted and hidden.
 void HideModernVideo();
+// Closes the video container (HideModernVideo) from inside the video layout's
+// procedure when it receives its next WM_MOUSEMOVE with the left button down
+// (the layout holds the capture during a drag of its title), once. A gesture
+// pumps on this thread while its input comes from another, so this is how a
+// test closes a container in the middle of a press. The reset forgets it.
+void CloseModernVideoAtNextMove();
 
 // The next layout the engine makes is built in the storage of this layout's
 // objects once they have died, as the heap may hand a freed block back: its

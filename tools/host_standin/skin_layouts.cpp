@@ -250,10 +250,10 @@ void ResetLayoutMouse()
     g_mouse.lastHwnd = 0;
 }
 
-void ForgetPressesOn(Container* c)
+void ForgetPressesOn(Container* c, bool releaseCapture)
 {
     if (g_mouse.layout && g_mouse.layout->container == c) {
-        if (GetCapture() == g_mouse.layout->hwnd) ReleaseCapture();
+        if (releaseCapture && GetCapture() == g_mouse.layout->hwnd) ReleaseCapture();
         ResetLayoutMouse();
     }
 }
@@ -548,11 +548,19 @@ static LRESULT CALLBACK LayoutProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         break;
     case WM_LBUTTONDOWN: Press(n, lParam); return 0;
     case WM_MOUSEMOVE:
+        if ((wParam & MK_LBUTTON) && CloseVideoAtThisMove(n)) return 0;
         if (g_mouse.hold == kHoldMove && g_mouse.layout == n && (wParam & MK_LBUTTON)) MoveGroup();
         return 0;
     case WM_LBUTTONUP: Release(n, lParam); return 0;
     case WM_RBUTTONDOWN: g_mouse.lastHwnd = 0; return 0;
     case WM_CAPTURECHANGED:
+        // DestroyWindow on a layout that holds the capture (its container
+        // closed during a press) sends, under Wine 8.0, WM_DESTROY and then
+        // WM_NCDESTROY with the capture still on the layout (GetCapture()
+        // answers it in both) and no WM_CAPTURECHANGED at all: the capture
+        // is simply gone when DestroyWindow returns. Other systems may send
+        // WM_CAPTURECHANGED, before or after WM_DESTROY: whatever the order,
+        // nothing may call the engine on the layout after its WM_DESTROY.
         if (g_mouse.layout == n && (HWND)lParam != hwnd) g_mouse.hold = kHoldNothing;
         return 0;
     }
@@ -579,7 +587,7 @@ HWND RecreateModernLayout(HWND layout)
 {
     SkinNode* n = FindNode(layout);
     if (!n || n->kind != kLayoutNode) return 0;
-    ForgetPressesOn(n->container);
+    ForgetPressesOn(n->container, true);
     RECT r;
     GetWindowRect(layout, &r);
     HWND fresh = CreateEngineWindow(0, n->plan->title, WS_POPUP | WS_CLIPCHILDREN, r.left, r.top, r.right - r.left,

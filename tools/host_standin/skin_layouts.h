@@ -148,8 +148,16 @@ bool RegisterLayoutClass();
 std::vector<const LayoutPlan*> LayoutPlans(ModernSkin skin, ModernContainer container);
 SkinNode* CreateLayout(Container* c, const LayoutPlan* plan, POINT at);
 void ShowOtherLayout(SkinNode* from, SkinNode* to);
-void ForgetPressesOn(Container* c);
+// The press under way on one of the container's layouts is forgotten; the
+// capture is released too, or left for DestroyWindow to take.
+void ForgetPressesOn(Container* c, bool releaseCapture);
 void ResetLayoutMouse();
 void CloseAllMenus();
+
+// video_container.cpp
+// True when the close asked by CloseModernVideoAtNextMove has just been done
+// for this move of the layout (which is then dead).
+bool CloseVideoAtThisMove(const SkinNode* layout);
+void ForgetVideoClose();
 
 #endif
