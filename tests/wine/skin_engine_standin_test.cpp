@@ -988,6 +988,32 @@ TEST_F(SkinEngine, PopupMenuIsNoLayout)
 
 const RECT kVideoOffsets = {11, 20, 8, 38};
 
+// A window the engine let go: top-level, hidden, with its own styles, place
+// and no region again.
+struct ClassicState {
+    RECT rect;
+    LONG_PTR style;
+};
+
+ClassicState StateOf(HWND window)
+{
+    ClassicState state;
+    GetWindowRect(window, &state.rect);
+    state.style = GetWindowLongPtrW(window, GWL_STYLE);
+    return state;
+}
+
+::testing::AssertionResult LetGo(HWND window, const ClassicState& was)
+{
+    if (GetAncestor(window, GA_PARENT) != GetDesktopWindow()) return ::testing::AssertionFailure() << "still hosted";
+    if (IsWindowVisible(window)) return ::testing::AssertionFailure() << "visible";
+    if (GetWindowLongPtrW(window, GWL_STYLE) != was.style) return ::testing::AssertionFailure() << "other styles";
+    if (GetWindowRgn(window, CreateRectRgn(0, 0, 0, 0)) != ERROR) return ::testing::AssertionFailure() << "a region";
+    RECT now;
+    GetWindowRect(window, &now);
+    return At(was.rect, now);
+}
+
 // Winamp Modern opens a container for the video window while its show is
 // announced, apart from the other layouts, and closes it at the hide: the
 // layout and its objects die, the window goes back as it was, hidden. A skin
@@ -997,8 +1023,7 @@ TEST_F(SkinEngine, VideoIsHostedInAContainerOfItsOwnWhileShown)
     HWND main = HostWindow(kHostMain), video = HostWindow(kHostVideo);
     EXPECT_EQ(nullptr, ModernLayout(kVideoContainer));
     EXPECT_FALSE(IsWindowVisible(video)) << "waits hidden until shown";
-    RECT classic = Rect(video);
-    LONG_PTR classicStyle = GetWindowLongPtrW(video, GWL_STYLE);
+    ClassicState classic = StateOf(video);
     Obj* windows = WindowService();
     g_announcements.clear();
     g_mainProcedure = (WNDPROC)SetWindowLongPtrW(main, GWLP_WNDPROC, (LONG_PTR)WatchMain);
@@ -1039,19 +1064,13 @@ TEST_F(SkinEngine, VideoIsHostedInAContainerOfItsOwnWhileShown)
     EXPECT_EQ(nullptr, ModernLayout(kVideoContainer));
     EXPECT_FALSE(IsWindow(layout));
     EXPECT_EQ(0, Alive(windows, window));
-    EXPECT_FALSE(IsWindowVisible(video));
-    EXPECT_EQ(GetDesktopWindow(), GetAncestor(video, GA_PARENT));
-    EXPECT_EQ(classicStyle, GetWindowLongPtrW(video, GWL_STYLE));
-    EXPECT_TRUE(At(classic, Rect(video)));
-    EXPECT_EQ(ERROR, GetWindowRgn(video, CreateRectRgn(0, 0, 0, 0)));
+    EXPECT_TRUE(LetGo(video, classic));
     SetWindowLongPtrW(main, GWLP_WNDPROC, (LONG_PTR)g_mainProcedure);
 
     // The reset puts it back as it was before the start.
     ShowModernVideo();
     ResetModernSkin();
-    EXPECT_EQ(GetDesktopWindow(), GetAncestor(video, GA_PARENT));
-    EXPECT_TRUE(At(classic, Rect(video)));
-    EXPECT_FALSE(IsWindowVisible(video));
+    EXPECT_TRUE(LetGo(video, classic));
 
     // Open across skin switches: classic, then hosted again.
     ASSERT_TRUE(StartModernSkin(kWinampModernSkin));
@@ -1233,6 +1252,7 @@ TEST_F(SkinEngine, CallsOnALayoutBeingDestroyedAreFaults)
 // is done once.
 TEST_F(SkinEngine, ContainerClosedWhileItsLayoutHoldsTheCapture)
 {
+    ClassicState classic = StateOf(HostWindow(kHostVideo));
     HWND layout = ShowModernVideo();
     Obj* gui = Gui(EngineWindow(WindowService(), layout));
     WatchLayoutEnd(layout, gui);
@@ -1244,8 +1264,7 @@ TEST_F(SkinEngine, ContainerClosedWhileItsLayoutHoldsTheCapture)
     EXPECT_FALSE(IsWindow(layout));
     EXPECT_EQ(nullptr, ModernLayout(kVideoContainer));
     EXPECT_EQ(nullptr, GetCapture());
-    EXPECT_FALSE(IsWindowVisible(HostWindow(kHostVideo)));
-    EXPECT_EQ(GetDesktopWindow(), GetAncestor(HostWindow(kHostVideo), GA_PARENT));
+    EXPECT_TRUE(LetGo(HostWindow(kHostVideo), classic));
     // Wine 8.0's order (see LayoutProc): no WM_CAPTURECHANGED at all, the
     // capture held through WM_DESTROY and WM_NCDESTROY, then gone.
     EXPECT_EQ((EndMessages{{WM_DESTROY, true}, {WM_NCDESTROY, true}}), g_end.messages);
