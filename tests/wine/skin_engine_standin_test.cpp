@@ -831,7 +831,9 @@ LRESULT CALLBACK WatchMain(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 {
     if (message == WM_USER && (lParam == kAnnounceShow || lParam == kAnnounceHide || lParam == kRequestSkinChanged)) {
         // For 3018: is the playlist hosted yet?
-        HWND window = wParam == 1 || lParam == kRequestSkinChanged ? HostWindow(kHostPlaylist) : (HWND)wParam;
+        HWND window = wParam == 1 || lParam == kRequestSkinChanged ? HostWindow(kHostPlaylist)
+                      : wParam == 3                                ? HostWindow(kHostVideo)
+                                                                   : (HWND)wParam;
         Announcement a = {wParam, lParam, IsWindow(window) && IsWindowVisible(window) != FALSE, false};
         LRESULT result = CallWindowProcW(g_mainProcedure, hwnd, message, wParam, lParam);
         a.hostedAfter = IsWindow(window) && GetAncestor(window, GA_PARENT) != GetDesktopWindow();
@@ -980,6 +982,299 @@ TEST_F(SkinEngine, PopupMenuIsNoLayout)
     CloseModernMenu(menu);
     EXPECT_EQ(0, Alive(windows, window));
     EXPECT_EQ(Strings(), g_engineFaults);
+}
+
+// ---------------------------------------------------------------- the video container
+
+const RECT kVideoOffsets = {11, 20, 8, 38};
+
+// A window the engine let go: top-level, hidden, with its own styles, place
+// and no region again.
+struct ClassicState {
+    RECT rect;
+    LONG_PTR style;
+};
+
+ClassicState StateOf(HWND window)
+{
+    ClassicState state;
+    GetWindowRect(window, &state.rect);
+    state.style = GetWindowLongPtrW(window, GWL_STYLE);
+    return state;
+}
+
+::testing::AssertionResult LetGo(HWND window, const ClassicState& was)
+{
+    if (GetAncestor(window, GA_PARENT) != GetDesktopWindow()) return ::testing::AssertionFailure() << "still hosted";
+    if (IsWindowVisible(window)) return ::testing::AssertionFailure() << "visible";
+    if (GetWindowLongPtrW(window, GWL_STYLE) != was.style) return ::testing::AssertionFailure() << "other styles";
+    if (GetWindowRgn(window, CreateRectRgn(0, 0, 0, 0)) != ERROR) return ::testing::AssertionFailure() << "a region";
+    RECT now;
+    GetWindowRect(window, &now);
+    return At(was.rect, now);
+}
+
+// Winamp Modern opens a container for the video window while its show is
+// announced, apart from the other layouts, and closes it at the hide: the
+// layout and its objects die, the window goes back as it was, hidden. A skin
+// switch takes it along; the reset puts the video back as before the start.
+TEST_F(SkinEngine, VideoIsHostedInAContainerOfItsOwnWhileShown)
+{
+    HWND main = HostWindow(kHostMain), video = HostWindow(kHostVideo);
+    EXPECT_EQ(nullptr, ModernLayout(kVideoContainer));
+    EXPECT_FALSE(IsWindowVisible(video)) << "waits hidden until shown";
+    ClassicState classic = StateOf(video);
+    Obj* windows = WindowService();
+    g_announcements.clear();
+    g_mainProcedure = (WNDPROC)SetWindowLongPtrW(main, GWLP_WNDPROC, (LONG_PTR)WatchMain);
+
+    HWND layout = ShowModernVideo();
+    ASSERT_TRUE(layout != nullptr);
+    EXPECT_EQ(layout, ModernLayout(kVideoContainer));
+    ASSERT_EQ(1u, g_announcements.size());
+    EXPECT_EQ(3u, g_announcements[0].wParam);
+    EXPECT_EQ(kAnnounceShow, g_announcements[0].number);
+    EXPECT_FALSE(g_announcements[0].visibleBefore);
+    EXPECT_TRUE(g_announcements[0].hostedAfter);
+    EXPECT_TRUE(IsWindowVisible(layout));
+    EXPECT_TRUE(IsWindowVisible(video));
+    HWND host = ModernHosts(layout)[0];
+    EXPECT_TRUE(HostedExactly(video, host, kVideoOffsets));
+    Obj* window = EngineWindow(windows, layout);
+    ASSERT_TRUE(window != nullptr);
+    EXPECT_TRUE(LayoutTest(window) != nullptr);
+    for (HWND asked : {layout, host, video, HostVideoPicture()}) {
+        EXPECT_EQ(0, Request((WPARAM)asked, kRequestIsMainLayout));
+        EXPECT_EQ((LRESULT)video, Request((WPARAM)asked, kRequestLayoutContent));
+    }
+    for (ModernContainer other : {kMainContainer, kPlaylistContainer, kLibraryContainer}) {
+        RECT overlap;
+        RECT a = Rect(layout), b = Rect(ModernLayout(other));
+        EXPECT_FALSE(IntersectRect(&overlap, &a, &b)) << other;
+    }
+    RECT before = Rect(layout);
+    Drag(layout, kWindowTitle, 30, 20);
+    EXPECT_TRUE(At(Shifted(before, 30, 20), Rect(layout)));
+    EXPECT_EQ((Strings{"modern video drag"}), Actions());
+
+    HideModernVideo();
+    ASSERT_EQ(2u, g_announcements.size());
+    EXPECT_EQ(3u, g_announcements[1].wParam);
+    EXPECT_EQ(kAnnounceHide, g_announcements[1].number);
+    EXPECT_EQ(nullptr, ModernLayout(kVideoContainer));
+    EXPECT_FALSE(IsWindow(layout));
+    EXPECT_EQ(0, Alive(windows, window));
+    EXPECT_TRUE(LetGo(video, classic));
+    SetWindowLongPtrW(main, GWLP_WNDPROC, (LONG_PTR)g_mainProcedure);
+
+    // The reset puts it back as it was before the start.
+    ShowModernVideo();
+    ResetModernSkin();
+    EXPECT_TRUE(LetGo(video, classic));
+
+    // Open across skin switches: classic, then hosted again.
+    ASSERT_TRUE(StartModernSkin(kWinampModernSkin));
+    ShowModernVideo();
+    SwitchModernSkin(kClassicSkin);
+    PumpHostMessages(100);
+    EXPECT_EQ(GetDesktopWindow(), GetAncestor(video, GA_PARENT));
+    EXPECT_TRUE(IsWindowVisible(video));
+    SwitchModernSkin(kWinampModernSkin);
+    PumpHostMessages(100);
+    layout = ModernLayout(kVideoContainer);
+    ASSERT_TRUE(layout != nullptr);
+    EXPECT_TRUE(HostedExactly(video, ModernHosts(layout)[0], kVideoOffsets));
+    EXPECT_TRUE(IsWindowVisible(video));
+    EXPECT_EQ(Strings(), g_engineFaults);
+}
+
+// The playlist docked below the main layout and the video below the
+// playlist: a drag of the main title carries both, as "nodock" (set as the
+// skin's xml would, with no engine call) lets it at the press.
+TEST_F(SkinEngine, DockedPlaylistAndVideoFollowTheMainTitle)
+{
+    HWND main = ModernLayout(kMainContainer), playlist = ModernLayout(kPlaylistContainer);
+    HWND video = ShowModernVideo();
+    ASSERT_TRUE(video != nullptr);
+    const struct {
+        const char* what;
+        const wchar_t* playlistNodock;
+        const wchar_t* videoNodock;
+        bool playlistMoves, videoMoves;
+    } cases[] = {
+        {"both docked: both follow", L"0", L"0", true, true},
+        {"playlist nodock 1: it stays, and the video docked to it alone", L"1", L"0", false, false},
+        {"video nodock 1: the playlist follows alone", L"0", L"1", true, false},
+    };
+    const int dx = 40, dy = 30;
+    for (const auto& c : cases) {
+        SetWindowPos(main, nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        DockModernLayoutBelow(playlist, main);
+        DockModernLayoutBelow(video, playlist);
+        ASSERT_EQ(Rect(playlist).bottom, Rect(video).top);
+        ASSERT_EQ(Rect(playlist).left, Rect(video).left);
+        g_engineCalls.clear();
+        SetModernLayoutText(playlist, L"nodock", c.playlistNodock);
+        SetModernLayoutText(video, L"NoDock", c.videoNodock);
+        EXPECT_TRUE(g_engineCalls.empty()) << c.what;
+        RECT mainBefore = Rect(main), playlistBefore = Rect(playlist), videoBefore = Rect(video);
+        ClearHostRecords();
+        Drag(main, kMainTitle, dx, dy);
+        EXPECT_TRUE(At(Shifted(mainBefore, dx, dy), Rect(main))) << c.what;
+        EXPECT_TRUE(At(c.playlistMoves ? Shifted(playlistBefore, dx, dy) : playlistBefore, Rect(playlist))) << c.what;
+        EXPECT_TRUE(At(c.videoMoves ? Shifted(videoBefore, dx, dy) : videoBefore, Rect(video))) << c.what;
+        EXPECT_EQ((Strings{"modern main drag"}), Actions()) << c.what;
+    }
+    // The text as 542 reads it; an unknown name is not stored.
+    SetModernLayoutText(video, L"lockto", L"main");
+    Obj* gui = Gui(EngineWindow(WindowService(), video));
+    EXPECT_EQ(L"1", Text(StoredText(gui, L"nodock")));
+    EXPECT_EQ(1, ModernLayoutSwitches(video).nodock);
+    EXPECT_EQ(-1, XmlIndex(Xml(gui), L"lockto"));
+    EXPECT_EQ(Strings(), g_engineFaults);
+}
+
+// ---------------------------------------------------------------- layouts dying
+
+// A layout made after another died can be built at its address: the old
+// address then answers as the new layout, alive; everything else stays dead.
+TEST_F(SkinEngine, LayoutBuiltInADeadLayoutsStorage)
+{
+    Obj* windows = WindowService();
+    HWND first = ShowModernVideo();
+    Obj* window = EngineWindow(windows, first);
+    Obj* gui = Gui(window);
+    ASSERT_TRUE(gui != nullptr);
+    BuildNextLayoutInStorageOf(first);
+    SetMover(gui, 0);
+
+    // Made while it lives: elsewhere.
+    HWND frame = OpenModernFrame("Early");
+    Obj* frameWindow = EngineWindow(windows, ModernLayout(kFrameContainer));
+    EXPECT_NE(window, frameWindow);
+
+    HideModernVideo();
+    EXPECT_EQ(0, Alive(windows, window));
+    HWND second = ShowModernVideo();
+    ASSERT_TRUE(second != nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(window, EngineWindow(windows, second)) << "the dead layout's address";
+    EXPECT_EQ(nullptr, EngineWindow(windows, first));
+    EXPECT_EQ(1, Alive(windows, window));
+    EXPECT_EQ(gui, Gui(window));
+    EXPECT_EQ(1, Mover(gui)) << "a new layout's switches";
+    EXPECT_TRUE(LayoutTest(window) != nullptr);
+    EXPECT_EQ(window, LayoutOf(EngineWindow(windows, ModernHosts(second)[0])));
+    EXPECT_EQ((LRESULT)HostWindow(kHostVideo), Request((WPARAM)second, kRequestLayoutContent));
+    RECT before = Rect(second);
+    Drag(second, kWindowTitle, 30, 20);
+    EXPECT_TRUE(At(Shifted(before, 30, 20), Rect(second)));
+    EXPECT_EQ(Strings(), g_engineFaults);
+
+    // Once only; the dead stay dead.
+    HideModernVideo();
+    EXPECT_EQ(0, Alive(windows, window));
+    HWND third = ShowModernVideo();
+    EXPECT_NE(window, EngineWindow(windows, third));
+    EXPECT_EQ(0, Alive(windows, window));
+    CloseModernFrame(frame);
+    EXPECT_EQ(0, Alive(windows, frameWindow));
+    EXPECT_EQ(-1, Mover(gui));
+    EXPECT_EQ(Strings{"crash: 810 on a dead gui object"}, g_engineFaults);
+}
+
+// A test's subclass on a layout window: the messages of its end in order,
+// whether it held the capture then, and an engine call on the layout's GUI
+// object at each.
+struct EndMessage {
+    UINT message;
+    bool capture;
+    bool operator==(const EndMessage& o) const { return message == o.message && capture == o.capture; }
+};
+typedef std::vector<EndMessage> EndMessages;
+
+std::ostream& operator<<(std::ostream& out, const EndMessage& m)
+{
+    return out << "{0x" << std::hex << m.message << std::dec << (m.capture ? ", capture}" : "}");
+}
+
+struct EndWatch {
+    WNDPROC procedure;
+    Obj* gui;
+    EndMessages messages;
+};
+EndWatch g_end;
+
+LRESULT CALLBACK WatchEnd(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CAPTURECHANGED || message == WM_DESTROY || message == WM_NCDESTROY) {
+        g_end.messages.push_back(EndMessage{message, GetCapture() == hwnd});
+        Mover(g_end.gui);
+    }
+    return CallWindowProcW(g_end.procedure, hwnd, message, wParam, lParam);
+}
+
+void WatchLayoutEnd(HWND window, Obj* gui)
+{
+    g_end.gui = gui;
+    g_end.messages.clear();
+    g_end.procedure = (WNDPROC)SetWindowLongPtrW(window, GWLP_WNDPROC, (LONG_PTR)WatchEnd);
+}
+
+// From its window's WM_DESTROY on, a call on the layout's objects is a
+// fault, on its old recreated windows too; once killed, a crash.
+TEST_F(SkinEngine, CallsOnALayoutBeingDestroyedAreFaults)
+{
+    const Strings dying = {"fault: 810 on a dying gui object", "fault: 810 on a dying gui object"};
+    for (bool recreated : {false, true}) {
+        Obj* windows = WindowService();
+        HWND frame = OpenModernFrame("Closing");
+        HWND layout = ModernLayout(kFrameContainer);
+        Obj* gui = Gui(EngineWindow(windows, layout));
+        HWND watched = layout;
+        if (recreated) RecreateModernLayout(layout);
+        WatchLayoutEnd(watched, gui);
+        g_engineFaults.clear();
+        CloseModernFrame(frame);
+        EXPECT_EQ((EndMessages{{WM_DESTROY, false}, {WM_NCDESTROY, false}}), g_end.messages) << recreated;
+        EXPECT_EQ(dying, g_engineFaults) << recreated;
+        g_engineFaults.clear();
+        EXPECT_EQ(-1, Mover(gui));
+        EXPECT_EQ(Strings{"crash: 810 on a dead gui object"}, g_engineFaults);
+        g_engineFaults.clear();
+        DestroyWindow(frame);
+    }
+}
+
+// The video container closed in the middle of a drag of its title, while
+// the layout holds the capture: the layout is destroyed with it, calls on it
+// from then on are faults, the rest of the gesture is harmless and the close
+// is done once.
+TEST_F(SkinEngine, ContainerClosedWhileItsLayoutHoldsTheCapture)
+{
+    ClassicState classic = StateOf(HostWindow(kHostVideo));
+    HWND layout = ShowModernVideo();
+    Obj* gui = Gui(EngineWindow(WindowService(), layout));
+    WatchLayoutEnd(layout, gui);
+    CloseModernVideoAtNextMove();
+    ClearHostRecords();
+    g_engineFaults.clear();
+    Drag(layout, kWindowTitle, 40, 30);
+    EXPECT_EQ((Strings{"modern video drag"}), Actions());
+    EXPECT_FALSE(IsWindow(layout));
+    EXPECT_EQ(nullptr, ModernLayout(kVideoContainer));
+    EXPECT_EQ(nullptr, GetCapture());
+    EXPECT_TRUE(LetGo(HostWindow(kHostVideo), classic));
+    // Wine 8.0's order (see LayoutProc): no WM_CAPTURECHANGED at all, the
+    // capture held through WM_DESTROY and WM_NCDESTROY, then gone.
+    EXPECT_EQ((EndMessages{{WM_DESTROY, true}, {WM_NCDESTROY, true}}), g_end.messages);
+    EXPECT_EQ((Strings{"fault: 810 on a dying gui object", "fault: 810 on a dying gui object"}), g_engineFaults);
+
+    // Once: the next drag is a drag.
+    layout = ShowModernVideo();
+    RECT before = Rect(layout);
+    Drag(layout, kWindowTitle, 40, 30);
+    EXPECT_TRUE(At(Shifted(before, 40, 30), Rect(layout)));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The skin engine's objects, containers and hosting. Engine objects are
-// never freed: a dead one stays allocated and marked, so that a late call on
-// it is recorded instead of undefined.
+// never freed (skin_nodes.cpp): a dead one stays allocated and marked, so
+// that a late call on it is recorded instead of undefined.
 #include "skin_engine.h"
 
 #include <stdarg.h>
@@ -27,18 +27,17 @@ static DWORD g_ownerThread;
 static EngineObject* g_service;
 static EngineObject* g_factory;
 static EngineObject* g_windowService;
-static std::vector<EngineObject*> g_allWindows;  // every engine window ever made, dead ones too
 static HWND g_queue;                           // posts the engine's later work to itself
 static HWND g_library;
 static bool g_playlistOpen, g_libraryOpen;
 static bool g_videoOpen;  // the classic video window was showing when the engine hid it
+static bool g_videoShown;  // announced shown (600, wParam 3) and not hidden since
 static std::vector<HWND> g_openFrames;        // frames shown later, open
 static std::vector<HWND> g_madeFrames;        // frames OpenModernFrame made, destroyed at the reset
 static RECT g_mainRect;                        // the classic main window before the engine hid it
 static LONG_PTR g_mainExStyle;
 static bool g_classicHidden;
 
-std::vector<SkinNode*> g_nodes;
 std::vector<Container*> g_containers;
 int g_reparenting;
 
@@ -59,35 +58,6 @@ static std::string Narrow(const wchar_t* text)
     std::string s;
     for (; text && *text; ++text) s += *text < 128 ? (char)*text : '?';
     return s;
-}
-
-EngineObject::EngineObject(ObjectKind k, SkinNode* n) : kind(k), dead(false), node(n)
-{
-}
-
-SkinNode::SkinNode(NodeKind k)
-    : kind(k),
-      hwnd(0),
-      layout(0),
-      window(kEngineWindow, this),
-      gui(kGuiObject, this),
-      script(kScriptObject, this),
-      xml(kXmlObject, this),
-      dead(false),
-      mover(1),
-      resizable(1),
-      scalable(1),
-      nodock(0),
-      knowsNames(false),
-      plan(0),
-      container(0),
-      locked(false),
-      scale(100),
-      hostIndex(0),
-      hosted(0)
-{
-    for (int i = 0; i < kNameCount; ++i) textSet[i] = false;
-    memset(&saved, 0, sizeof(saved));
 }
 
 // ---------------------------------------------------------------- calls
@@ -155,11 +125,7 @@ static int WindowServiceCall(int msg, void* retval, void** params, int nparams)
     case 90: {
         if (!Exact(msg, retval, params, nparams, 1, true)) return 0;
         EngineObject* window = *(EngineObject**)params[0];
-        int alive = 0;
-        for (EngineObject* w : g_allWindows) {
-            if (w == window && !w->dead) alive = 1;
-        }
-        *(int*)retval = alive;
+        *(int*)retval = EngineWindowAlive(window) ? 1 : 0;
         return 1;
     }
     }
@@ -290,6 +256,7 @@ int EngineObject::dispatch(int msg, void* retval, void** params, int nparams)
         EngineFault("crash: %d on a dead %s", msg, kObjectNames[kind]);
         return 0;
     }
+    if (dying) EngineFault("fault: %d on a dying %s", msg, kObjectNames[kind]);
     if (GetCurrentThreadId() != g_ownerThread) {
         EngineFault("thread: %d on the %s from another thread", msg, kObjectNames[kind]);
     }
@@ -306,26 +273,6 @@ int EngineObject::dispatch(int msg, void* retval, void** params, int nparams)
 }
 
 // ---------------------------------------------------------------- nodes
-
-SkinNode* NewNode(NodeKind kind)
-{
-    SkinNode* n = new SkinNode(kind);
-    g_allWindows.push_back(&n->window);
-    g_nodes.push_back(n);
-    return n;
-}
-
-void KillNode(SkinNode* n)
-{
-    n->dead = true;
-    n->window.dead = n->gui.dead = n->script.dead = n->xml.dead = true;
-    for (size_t i = 0; i < g_nodes.size(); ++i) {
-        if (g_nodes[i] == n) {
-            g_nodes.erase(g_nodes.begin() + i);
-            break;
-        }
-    }
-}
 
 SkinNode* FindNode(HWND hwnd)
 {
@@ -441,9 +388,12 @@ static void ShowContainer(Container* c)
     if (c && c->shown) ShowWindow(c->shown->hwnd, SW_SHOWNA);
 }
 
+// The layouts are destroyed with whatever capture they hold: the order in
+// which a capturing layout then sees WM_CAPTURECHANGED and WM_DESTROY is
+// Wine's (see LayoutProc).
 static void CloseContainer(Container* c)
 {
-    ForgetPressesOn(c);
+    ForgetPressesOn(c, false);
     for (SkinNode* layout : c->layouts) {
         for (SkinNode* host : layout->hosts) {
             if (host->hosted) {
@@ -455,8 +405,8 @@ static void CloseContainer(Container* c)
             }
             KillNode(host);
         }
-        for (HWND old : layout->oldWindows) DestroyWindow(old);
-        DestroyWindow(layout->hwnd);
+        for (HWND old : layout->oldWindows) DestroyEngineWindow(old);
+        DestroyEngineWindow(layout->hwnd);
         KillNode(layout);
     }
     for (size_t i = 0; i < g_containers.size(); ++i) {
@@ -484,10 +434,12 @@ static SkinNode* HostFor(HWND window)
         if (index >= 0) return main->layouts[0]->hosts[index];
     }
     ModernContainer id = window == HostWindow(kHostPlaylist) ? kPlaylistContainer
+                         : window == HostWindow(kHostVideo)  ? kVideoContainer
                          : window == g_library               ? kLibraryContainer
                                                              : kFrameContainer;
     Container* c = id == kFrameContainer ? ContainerOfFrame(window) : FindContainer(id);
-    if (!c) c = OpenContainer(id, id == kPlaylistContainer ? 0 : window);
+    bool framed = id == kLibraryContainer || id == kFrameContainer;
+    if (!c) c = OpenContainer(id, framed ? window : 0);
     if (c->layouts.empty() || c->layouts[0]->hosts.empty()) return 0;
     return c->layouts[0]->hosts[0];
 }
@@ -551,7 +503,7 @@ static void ShowClassicWindows()
     RestoreMainWindow();
     ShowWindow(HostWindow(kHostMain), SW_SHOWNA);
     ShowWindow(HostWindow(kHostEqualizer), SW_SHOWNA);
-    if (g_videoOpen) ShowWindow(HostWindow(kHostVideo), SW_SHOWNA);
+    if (g_videoOpen || g_videoShown) ShowWindow(HostWindow(kHostVideo), SW_SHOWNA);
     g_videoOpen = false;
     ++g_reparenting;
     if (g_playlistOpen) ShowWindow(HostWindow(kHostPlaylist), SW_SHOWNA);
@@ -577,6 +529,10 @@ static void HostOpenWindows()
         HostAndShowContainer(frame);
         ShowWindow(frame, SW_SHOWNA);
     }
+    if (g_videoShown && g_skin == kWinampModernSkin) {
+        HostAndShowContainer(HostWindow(kHostVideo));
+        ShowWindow(HostWindow(kHostVideo), SW_SHOWNA);
+    }
     --g_reparenting;
 }
 
@@ -585,6 +541,12 @@ static void HostOpenWindows()
 static void OnShowAnnounced(WPARAM wParam)
 {
     HWND window = (HWND)wParam;
+    if (wParam == 3) {
+        // Only a skin with dynamic containers hosts it here.
+        g_videoShown = true;
+        if (g_skin == kWinampModernSkin) HostAndShowContainer(HostWindow(kHostVideo));
+        return;
+    }
     if (wParam == 1) {
         g_playlistOpen = true;
         window = HostWindow(kHostPlaylist);
@@ -603,7 +565,10 @@ static void OnShowAnnounced(WPARAM wParam)
 static void OnHideAnnounced(WPARAM wParam)
 {
     HWND window = (HWND)wParam;
-    if (wParam == 1) {
+    if (wParam == 3) {
+        g_videoShown = false;
+        window = HostWindow(kHostVideo);
+    } else if (wParam == 1) {
         g_playlistOpen = false;
         window = HostWindow(kHostPlaylist);
     } else if (wParam < 16 || !IsWindow(window)) {
@@ -635,6 +600,7 @@ static LRESULT AnswerLayoutContent(WPARAM wParam)
     switch (n->container->id) {
     case kMainContainer: return (LRESULT)HostWindow(kHostMain);
     case kPlaylistContainer: return (LRESULT)HostWindow(kHostPlaylist);
+    case kVideoContainer: return (LRESULT)HostWindow(kHostVideo);
     case kLibraryContainer:
     case kFrameContainer: return (LRESULT)n->container->frame;
     }
@@ -693,8 +659,11 @@ static bool EngineMessages(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         SendMessageW(main, WM_USER, (WPARAM)hwnd, wParam ? kAnnounceShow : kAnnounceHide);
         return false;
     }
-    // A hosted playlist's or frame's own drag code does not run while it has a parent.
-    if (message == WM_WINDOWPOSCHANGING && lParam && GetCapture() == hwnd && HostOf(hwnd)) {
+    // A hosted window's own drag code (the video's runs from its picture)
+    // does not run while it has a parent.
+    HWND capture = GetCapture();
+    bool dragging = capture && (capture == hwnd || IsChild(hwnd, capture));
+    if (message == WM_WINDOWPOSCHANGING && lParam && dragging && HostOf(hwnd)) {
         ((WINDOWPOS*)lParam)->flags |= SWP_NOMOVE | SWP_NOSIZE;
     }
     return false;
@@ -780,7 +749,9 @@ void ResetModernSkin()
     }
     g_service = g_factory = g_windowService = 0;
     if (g_videoOpen) ShowWindow(HostWindow(kHostVideo), SW_SHOWNA);
-    g_playlistOpen = g_libraryOpen = g_videoOpen = false;
+    g_playlistOpen = g_libraryOpen = g_videoOpen = g_videoShown = false;
+    ForgetReusableStorage();
+    ForgetVideoClose();
     g_started = false;
     g_skin = g_nextSkin = kClassicSkin;
 }
@@ -837,6 +808,13 @@ void SetModernLayoutSwitches(HWND layout, const ModernSwitches& switches)
     n->resizable = switches.resizable;
     n->scalable = switches.scalable;
     n->nodock = switches.nodock;
+}
+
+void SetModernLayoutText(HWND layout, const wchar_t* name, const wchar_t* value)
+{
+    SkinNode* n = LiveNode(layout);
+    int index = NameIndex(name);
+    if (n && index >= 0 && value) SetSkinText(n, index, value);
 }
 
 void SetModernLayoutLocked(HWND layout, bool locked)

@@ -1,8 +1,8 @@
 // The player's modern-skin engine, as the stand-in plays it: engine objects
 // reached from request 3025, "BaseWindow_RootWnd" layouts that drag, resize,
-// scale and carry their docked neighbours, the classic playlist and library
-// frame hosted inside layouts, skin switches, and a record of every call the
-// real engine would not survive. Start it after CreateHostWindows and before
+// scale and carry their docked neighbours, the classic playlist, video window
+// and library frame hosted inside layouts, skin switches, and a record of
+// every call the real engine would not survive. Start it after CreateHostWindows and before
 // the plug-in's init; reset it before DestroyHostWindows. Without
 // StartModernSkin the stand-in is the classic player, unchanged.
 #ifndef TAVRIN_TOOLS_HOST_STANDIN_SKIN_ENGINE_H
@@ -24,6 +24,7 @@ enum ModernContainer {
     kPlaylistContainer,  // dynamic: opened when the playlist shows (Winamp Modern only)
     kLibraryContainer,   // dynamic: opened when the library frame shows (Winamp Modern only)
     kFrameContainer,     // dynamic: a frame shown later (OpenModernFrame), one container a frame
+    kVideoContainer,     // dynamic: opened when the video window shows (ShowModernVideo; Winamp Modern only)
 };
 
 // Engine message numbers and requests, as the player knows them.
@@ -44,8 +45,12 @@ const GUID kXmlObjectGuid = {0xFB508805, 0x53D0, 0x4F74, {0xA6, 0x2D, 0xA1, 0xA8
 
 // Calls that would crash the player, or reach a skin's scripts, or come from
 // another thread than the layouts' one, as text such as
-// "crash: 542 unknown name foo" or "fault: 540 unknown name foo". Tests
-// expect it empty after a well-behaved run of the player.
+// "crash: 542 unknown name foo" or "fault: 540 unknown name foo". A node's
+// objects are dying from the moment one of its windows (an old recreated
+// handle too) receives WM_DESTROY until the engine drops them: a call then is
+// answered but recorded ("fault: 540 on a dying gui object"); a call on a
+// dead one is not answered ("crash: 810 on a dead gui object"). Tests expect
+// it empty after a well-behaved run of the player.
 extern std::vector<std::string> g_engineFaults;
 
 // Every call made on an engine object: which object ("service", "factory",
@@ -90,6 +95,10 @@ HWND ModernLibraryFrame();
 ModernSwitches ModernLayoutSwitches(HWND layout);
 // What the skin says, as its own scripts would set it (no engine call).
 void SetModernLayoutSwitches(HWND layout, const ModernSwitches& switches);
+// A text under a known name ("resizable", "scalable", "nodock", "move"), as
+// the skin's xml sets it: 542 reads it and the switch takes its value. No
+// engine call is made or recorded; an unknown name changes nothing.
+void SetModernLayoutText(HWND layout, const wchar_t* name, const wchar_t* value);
 // The skin's "lockto": a locked layout neither moves nor resizes from a press.
 void SetModernLayoutLocked(HWND layout, bool locked);
 // The scale factor in percent (100 until a scale).
@@ -107,6 +116,42 @@ void ShowModernLayout(ModernContainer container, const char* layout);
 // reset destroys the frames made here.
 HWND OpenModernFrame(const char* title);
 void CloseModernFrame(HWND frame);
+
+// The classic video window shown as the player shows it: announced with
+// SendMessageW(main, WM_USER, 3, 600), then shown (SW_SHOWNA) when the answer
+// is not 0. Under Winamp Modern the engine opens the video container while
+// handling the announcement: one "normal" layout (title, Close, frame layer,
+// resizer; its actions are "modern video ...") at 100,460 (400x260, apart
+// from the other layouts), with the video window hosted in its host child as
+// the playlist is (offsets 11, 20, 8, 38); request 2005 answers "Winamp Video"
+// for the layout and any window inside it. Returns that layout, 0 when none
+// (a classic skin; Bento, whose main layout would show the video itself, is
+// not played: the classic window shows where it is). Until this is called the
+// video window waits hidden under a modern skin. A skin switch closes the
+// container and the new Winamp Modern skin opens it again (posted).
+HWND ShowModernVideo();
+// SendMessageW(main, WM_USER, 3, 601), then SW_HIDE: the video container
+// closes while the announcement is handled (the layout's windows are
+// destroyed and its objects die); the video window is unhosted and hidden.
+void HideModernVideo();
+// Closes the video container (HideModernVideo) from inside the video layout's
+// procedure when it receives its next WM_MOUSEMOVE with the left button down
+// (the layout holds the capture during a drag of its title), once. A gesture
+// pumps on this thread while its input comes from another, so this is how a
+// test closes a container in the middle of a press. The reset forgets it.
+void CloseModernVideoAtNextMove();
+
+// The next layout the engine makes is built in the storage of this layout's
+// objects once they have died, as the heap may hand a freed block back: its
+// engine window, GUI, script and xml objects have the dead layout's
+// addresses, and msg 90 answers 1 for them again. Nothing else is ever reused
+// (dead objects stay allocated and marked). A layout that is not dead yet
+// when the next one is made waits for a later one; the reset forgets it.
+void BuildNextLayoutInStorageOf(HWND layout);
+
+// Moves a layout so that its top edge touches the bottom edge of another one,
+// left edges aligned: docked below it (a drag of a main layout carries it).
+void DockModernLayoutBelow(HWND layout, HWND above);
 
 // WM_COMMAND 40291 to the main window with this skin chosen: the containers
 // die and the new skin's static layouts exist when it returns; request 3018

@@ -72,6 +72,8 @@ static const LayoutPlan kModernLibrary = {"library", "normal", L"Media Library",
                                           OBJECTS(kWindowObjects), OBJECTS(kWindowHost), {0, L"1", 0, 0}};
 static const LayoutPlan kModernFrame = {"frame", "normal", L"Frame", 560, 440, 320, 220,
                                         OBJECTS(kWindowObjects), OBJECTS(kWindowHost), {0, 0, 0, 0}};
+static const LayoutPlan kModernVideo = {"video", "normal", L"Video", 100, 460, 400, 260,
+                                        OBJECTS(kWindowObjects), OBJECTS(kWindowHost), {0, 0, 0, 0}};
 static const LayoutPlan kBentoMain = {"main", "normal", L"Bento: main", 100, 100, 760, 480,
                                       OBJECTS(kBentoObjects), OBJECTS(kBentoHosts), {0, 0, L"0", 0}};
 
@@ -91,6 +93,9 @@ std::vector<const LayoutPlan*> LayoutPlans(ModernSkin skin, ModernContainer cont
     case kPlaylistContainer: plans.push_back(&kModernPlaylist); break;
     case kLibraryContainer: plans.push_back(&kModernLibrary); break;
     case kFrameContainer: plans.push_back(&kModernFrame); break;
+    case kVideoContainer:
+        if (skin == kWinampModernSkin) plans.push_back(&kModernVideo);
+        break;
     }
     return plans;
 }
@@ -245,10 +250,10 @@ void ResetLayoutMouse()
     g_mouse.lastHwnd = 0;
 }
 
-void ForgetPressesOn(Container* c)
+void ForgetPressesOn(Container* c, bool releaseCapture)
 {
     if (g_mouse.layout && g_mouse.layout->container == c) {
-        if (GetCapture() == g_mouse.layout->hwnd) ReleaseCapture();
+        if (releaseCapture && GetCapture() == g_mouse.layout->hwnd) ReleaseCapture();
         ResetLayoutMouse();
     }
 }
@@ -356,7 +361,8 @@ static void ResizeLoop(SkinNode* n, const DrawnObject* o, POINT from, bool scale
         }
     }
     if (GetCapture() == hwnd) ReleaseCapture();
-    if (!released || n->dead) return;
+    // Its container may have closed meanwhile, and its storage held another layout since.
+    if (!released || n->dead || n->hwnd != hwnd) return;
     int dx = last.x - from.x, dy = last.y - from.y;
     int x = start.left, y = start.top, w = start.right - start.left, h = start.bottom - start.top;
     if (scale) {
@@ -542,11 +548,19 @@ static LRESULT CALLBACK LayoutProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         break;
     case WM_LBUTTONDOWN: Press(n, lParam); return 0;
     case WM_MOUSEMOVE:
+        if ((wParam & MK_LBUTTON) && CloseVideoAtThisMove(n)) return 0;
         if (g_mouse.hold == kHoldMove && g_mouse.layout == n && (wParam & MK_LBUTTON)) MoveGroup();
         return 0;
     case WM_LBUTTONUP: Release(n, lParam); return 0;
     case WM_RBUTTONDOWN: g_mouse.lastHwnd = 0; return 0;
     case WM_CAPTURECHANGED:
+        // DestroyWindow on a layout that holds the capture (its container
+        // closed during a press) sends, under Wine 8.0, WM_DESTROY and then
+        // WM_NCDESTROY with the capture still on the layout (GetCapture()
+        // answers it in both) and no WM_CAPTURECHANGED at all: the capture
+        // is simply gone when DestroyWindow returns. Other systems may send
+        // WM_CAPTURECHANGED, before or after WM_DESTROY: whatever the order,
+        // nothing may call the engine on the layout after its WM_DESTROY.
         if (g_mouse.layout == n && (HWND)lParam != hwnd) g_mouse.hold = kHoldNothing;
         return 0;
     }
@@ -573,7 +587,7 @@ HWND RecreateModernLayout(HWND layout)
 {
     SkinNode* n = FindNode(layout);
     if (!n || n->kind != kLayoutNode) return 0;
-    ForgetPressesOn(n->container);
+    ForgetPressesOn(n->container, true);
     RECT r;
     GetWindowRect(layout, &r);
     HWND fresh = CreateEngineWindow(0, n->plan->title, WS_POPUP | WS_CLIPCHILDREN, r.left, r.top, r.right - r.left,
@@ -588,6 +602,13 @@ HWND RecreateModernLayout(HWND layout)
     n->oldWindows.push_back(layout);
     if (visible) ShowWindow(fresh, SW_SHOWNA);
     return fresh;
+}
+
+void DockModernLayoutBelow(HWND layout, HWND above)
+{
+    RECT r;
+    GetWindowRect(above, &r);
+    SetWindowPos(layout, 0, r.left, r.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 static std::vector<SkinNode*> g_menus;
@@ -608,7 +629,7 @@ void CloseModernMenu(HWND menu)
 {
     for (size_t i = 0; i < g_menus.size(); ++i) {
         if (g_menus[i]->hwnd == menu) {
-            DestroyWindow(menu);
+            DestroyEngineWindow(menu);
             KillNode(g_menus[i]);
             g_menus.erase(g_menus.begin() + i);
             return;

@@ -18,13 +18,15 @@ struct SkinNode;
 
 // One engine object. dispatch is its first virtual member and it has no
 // virtual destructor, so that on i686 the table's entry 0 is the player's
-// 32-bit member function (self in ECX, callee pops). Never deleted.
+// 32-bit member function (self in ECX, callee pops). Never deleted (a layout's
+// storage may be built again in place: BuildNextLayoutInStorageOf).
 class EngineObject {
 public:
     EngineObject(ObjectKind k, SkinNode* n);
     virtual int dispatch(int msg, void* retval, void** params, int nparams);
 
     ObjectKind kind;
+    bool dying;  // its window had WM_DESTROY: calls are faults, still answered
     bool dead;
     SkinNode* node;  // the window it belongs to; 0 for the service, factory and window service
 };
@@ -64,7 +66,7 @@ struct HostPlace {
 };
 
 struct LayoutPlan {
-    const char* container;  // as actions name it: "main", "pl", "library", "frame"
+    const char* container;  // as actions name it: "main", "pl", "library", "frame", "video"
     const char* name;       // "normal", "shade"
     const wchar_t* title;
     int x, y, width, height;
@@ -124,20 +126,38 @@ extern std::vector<SkinNode*> g_nodes;  // live ones
 extern std::vector<Container*> g_containers;
 extern int g_reparenting;  // shows and hides now are the engine's, not announced
 
+// skin_engine.cpp
 void EngineFault(const char* format, ...);
-SkinNode* NewNode(NodeKind kind);
-void KillNode(SkinNode* n);
 SkinNode* FindNode(HWND hwnd);
 void SetSkinText(SkinNode* n, int index, const wchar_t* value);
 void PlaceHosted(SkinNode* host);
+
+// skin_nodes.cpp
+SkinNode* NewNode(NodeKind kind);
+// DestroyWindow on an engine window (a layout's, an old handle of one, a
+// menu's): the node's objects are dying from the moment the window receives
+// WM_DESTROY, before any subclass on it has seen it.
+void DestroyEngineWindow(HWND hwnd);
+void KillNode(SkinNode* n);
+// Msg 90: the engine window exists and is not dead (dying ones still exist).
+bool EngineWindowAlive(const EngineObject* window);
+void ForgetReusableStorage();
 
 // skin_layouts.cpp
 bool RegisterLayoutClass();
 std::vector<const LayoutPlan*> LayoutPlans(ModernSkin skin, ModernContainer container);
 SkinNode* CreateLayout(Container* c, const LayoutPlan* plan, POINT at);
 void ShowOtherLayout(SkinNode* from, SkinNode* to);
-void ForgetPressesOn(Container* c);
+// The press under way on one of the container's layouts is forgotten; the
+// capture is released too, or left for DestroyWindow to take.
+void ForgetPressesOn(Container* c, bool releaseCapture);
 void ResetLayoutMouse();
 void CloseAllMenus();
+
+// video_container.cpp
+// True when the close asked by CloseModernVideoAtNextMove has just been done
+// for this move of the layout (which is then dead).
+bool CloseVideoAtThisMove(const SkinNode* layout);
+void ForgetVideoClose();
 
 #endif
