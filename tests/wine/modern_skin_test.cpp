@@ -738,6 +738,92 @@ TEST_F(ModernLocks, QuitPutsBackEveryLayoutsOwnValues)
     }
 }
 
+// ---- gestures and layouts that come and go --------------------------------------------
+
+// A layout made after another died can get the dead one's objects' addresses
+// (the engine's heap hands the block back), and the engine then answers for
+// that address again. The library's skin stores "nodock" 1 and its layout is
+// locked; it closes, and the video's layout is built in its memory: locked at
+// its first press, it gets its own values back at quit, never the library's.
+TEST_F(ModernLocks, ANewLayoutAtADeadOnesAddressGetsItsOwnValues)
+{
+    ASSERT_TRUE(StartModernSkin(kWinampModernSkin));
+    PumpMessages(50);
+    HWND library = Layout(kLibraryLayout);
+    SetModernLayoutText(library, L"nodock", L"1");
+    ASSERT_EQ(0, Start(kAllLocked));
+    EXPECT_EQ(kStill, Gesture(library, kModernTitle, kDragBy));
+    EXPECT_EQ(kFullyLocked, ModernLayoutSwitches(library));
+
+    BuildNextLayoutInStorageOf(library);
+    CloseModernFrame(ModernLibraryFrame());
+    PumpMessages(50);
+    ASSERT_FALSE(IsWindow(library)) << "its container closed";
+    HWND video = ShowModernVideo();
+    ASSERT_TRUE(video != nullptr);
+    const ModernSwitches own = ModernLayoutSwitches(video);
+    EXPECT_EQ(0, own.nodock);
+    EXPECT_EQ(kStill, Gesture(video, kModernTitle, kDragBy));
+    EXPECT_EQ(kFullyLocked, ModernLayoutSwitches(video));
+    Stop();
+    EXPECT_EQ(own, ModernLayoutSwitches(video)) << "the video layout's own values, not the library's";
+    EXPECT_TRUE(g_engineFaults.empty());
+}
+
+// Ctrl makes the gesture the player's own, whole: a drag of the main layout
+// carries the layouts docked to it although each is locked, a resize of the
+// playlist resizes it; afterwards every lock holds again.
+TEST_F(ModernLocks, CtrlMovesTheDockedGroupAsThePlayerDoes)
+{
+    ASSERT_EQ(0, StartIn(kWinampModernSkin, kAllLocked));
+    HWND main = Layout(kMainNormal);
+    HWND playlist = Layout(kPlaylistLayout);
+    HWND video = ShowModernVideo();
+    ASSERT_TRUE(video != nullptr);
+    DockModernLayoutBelow(playlist, main);
+    DockModernLayoutBelow(video, playlist);
+    const HWND group[] = {main, playlist, video};
+    POINT before[3];
+    for (int i = 0; i < 3; ++i) before[i] = TopLeft(group[i]);
+
+    SetModifier(VK_CONTROL, true);
+    EXPECT_EQ(kMoves, Gesture(main, kModernTitle, kDragBy));
+    SetModifier(VK_CONTROL, false);
+    for (int i = 0; i < 3; ++i) {
+        POINT after = TopLeft(group[i]);
+        EXPECT_EQ(before[i].x + kDragBy.x, after.x) << i;
+        EXPECT_EQ(before[i].y + kDragBy.y, after.y) << i;
+    }
+    SetModifier(VK_CONTROL, true);
+    EXPECT_EQ(kResizes, Gesture(playlist, kPlaylistCorner, kGrowBy));
+    SetModifier(VK_CONTROL, false);
+
+    for (HWND layout : group) EXPECT_EQ(kStill, Gesture(layout, kModernTitle, kDragBy)) << layout;
+    EXPECT_EQ(kStill, Gesture(playlist, kPlaylistCorner, kGrowBy));
+    EXPECT_EQ(kFullyLocked, ModernLayoutSwitches(playlist));
+    EXPECT_EQ(kFullyLocked, ModernLayoutSwitches(video));
+    EXPECT_TRUE(g_engineFaults.empty());
+}
+
+// A layout whose container closes in the middle of its Ctrl gesture, while
+// it holds the capture: from its WM_DESTROY on it gets no engine call (the
+// stand-in records any as a fault), and the other layouts are locked again.
+TEST_F(ModernLocks, ALayoutClosedDuringItsGestureGetsNoCallOnceDying)
+{
+    ASSERT_EQ(0, StartIn(kWinampModernSkin, kAllLocked));
+    HWND video = ShowModernVideo();
+    ASSERT_TRUE(video != nullptr);
+    CloseModernVideoAtNextMove();
+    SetModifier(VK_CONTROL, true);
+    Gesture(video, kModernTitle, kDragBy);
+    SetModifier(VK_CONTROL, false);
+    EXPECT_FALSE(IsWindow(video));
+    EXPECT_TRUE(g_engineFaults.empty()) << g_engineFaults.front();
+    EXPECT_EQ(kStill, Gesture(Layout(kMainNormal), kModernTitle, kDragBy));
+    EXPECT_EQ(kFullyLocked, ModernLayoutSwitches(Layout(kPlaylistLayout)));
+    EXPECT_TRUE(g_engineFaults.empty());
+}
+
 // ---- after quit ------------------------------------------------------------------------
 
 // Another plug-in's subclass, put on a window after ours: it keeps our filter

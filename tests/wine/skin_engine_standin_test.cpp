@@ -1265,10 +1265,12 @@ TEST_F(SkinEngine, ContainerClosedWhileItsLayoutHoldsTheCapture)
     EXPECT_EQ(nullptr, ModernLayout(kVideoContainer));
     EXPECT_EQ(nullptr, GetCapture());
     EXPECT_TRUE(LetGo(HostWindow(kHostVideo), classic));
-    // Wine 8.0's order (see LayoutProc): no WM_CAPTURECHANGED at all, the
-    // capture held through WM_DESTROY and WM_NCDESTROY, then gone.
-    EXPECT_EQ((EndMessages{{WM_DESTROY, true}, {WM_NCDESTROY, true}}), g_end.messages);
-    EXPECT_EQ((Strings{"fault: 810 on a dying gui object", "fault: 810 on a dying gui object"}), g_engineFaults);
+    // The capture held at WM_DESTROY, then lost through the whole chain (as
+    // Windows does from inside DestroyWindow; see LayoutProc), then gone.
+    EXPECT_EQ((EndMessages{{WM_DESTROY, true}, {WM_CAPTURECHANGED, false}, {WM_NCDESTROY, false}}), g_end.messages);
+    EXPECT_EQ((Strings{"fault: 810 on a dying gui object", "fault: 810 on a dying gui object",
+                       "fault: 810 on a dying gui object"}),
+              g_engineFaults);
 
     // Once: the next drag is a drag.
     layout = ShowModernVideo();

@@ -553,14 +553,18 @@ static LRESULT CALLBACK LayoutProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         return 0;
     case WM_LBUTTONUP: Release(n, lParam); return 0;
     case WM_RBUTTONDOWN: g_mouse.lastHwnd = 0; return 0;
-    case WM_CAPTURECHANGED:
+    case WM_DESTROY:
         // DestroyWindow on a layout that holds the capture (its container
         // closed during a press) sends, under Wine 8.0, WM_DESTROY and then
         // WM_NCDESTROY with the capture still on the layout (GetCapture()
         // answers it in both) and no WM_CAPTURECHANGED at all: the capture
-        // is simply gone when DestroyWindow returns. Other systems may send
-        // WM_CAPTURECHANGED, before or after WM_DESTROY: whatever the order,
-        // nothing may call the engine on the layout after its WM_DESTROY.
+        // is simply gone when DestroyWindow returns. Windows sends
+        // WM_CAPTURECHANGED from inside DestroyWindow; the stand-in plays the
+        // order that would hurt, after WM_DESTROY, through the window's whole
+        // chain of procedures: nothing may call the engine on the layout then.
+        if (GetCapture() == hwnd) ReleaseCapture();
+        break;
+    case WM_CAPTURECHANGED:
         if (g_mouse.layout == n && (HWND)lParam != hwnd) g_mouse.hold = kHoldNothing;
         return 0;
     }
