@@ -131,10 +131,10 @@ inline bool Passes(PressDecision d, bool answer)
 // in seconds, -1 for a stream or an unknown length.
 inline bool IsSeekableLength(intptr_t seconds) { return seconds > 0; }
 
-// The player's resize grip of the video window and the generic frames,
-// measured from the lower-right corner itself (reference size 0 x 116): the
-// cells with x >= W - 19, y >= H - 19 and (W - x) + (H - y) <= 30, one step of
-// one pixel per row from (W - 11, H - 19) to (W - 19, H - 11). Its right
+// The player's resize grip of the playlist, the video window and the generic
+// frames, measured from the lower-right corner itself (reference size 0 x 116):
+// the cells with x >= W - 19, y >= H - 19 and (W - x) + (H - y) <= 30, one step
+// of one pixel per row from (W - 11, H - 19) to (W - 19, H - 11). Its right
 // column x = W and bottom row y = H lie one pixel beyond the window.
 #define TAVRIN_CORNER_GRIP_FROM_EDGE                                      \
     {-19, 0, zone::Right, 105, 116, zone::Bottom, zone::WhileSizeUnlocked}, \

@@ -1,4 +1,5 @@
-// The playlist's pass zones, measured on a 275 x 116 reference window.
+// The playlist's pass zones, reference size 0 x 116: right-anchored zones are
+// measured from the right edge itself.
 #ifndef TAVRIN_FILTERS_PLAYLIST_ZONES_H
 #define TAVRIN_FILTERS_PLAYLIST_ZONES_H
 
