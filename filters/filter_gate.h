@@ -17,33 +17,21 @@
 
 #include <windows.h>
 
-#include "filters/pass_zone.h"
+#include "filters/press_decision.h"
 #include "filters/subclass.h"
 #include "settings/lock_settings.h"
 
-// One press as the gate read it: the point (scaled), the window's size and
-// what the player said.
-struct PressView {
-    PressPoint point;
-    WindowSize size;
-    HostViewState view;
-};
-
-enum class ScaleFrom : uint8_t { None, Request, Width };
-
 struct GateRow {
-    LockKind lock;              // whose locks open the test
+    LockKind lock;              // whose locks open the test; the kind the press is decided for
     Subclass* window;           // the fixed window's procedure; 0: a generic frame's, from the registry
-    ScaleFrom scale;            // none, request 608 (main), or from the width (equalizer)
+    bool asksScale;             // request 608 at every locked press (main)
     bool shadeTest;             // the window has a windowshade mode: request 638 or its height
     WPARAM shadeWindow;         // request 638's wParam
     bool asksPlaying;           // request 104 at every locked press (main)
     bool doubleClickIsPress;    // WM_LBUTTONDBLCLK is decided like a press (main)
     bool hostable;              // a modern skin can host it inside its own window
-    const ZoneTable* normal;    // the zones, when decide is 0
-    const ZoneTable* shaded;
-    // The kind's own decision instead of its tables, or 0.
-    PressDecision (*decide)(UINT message, const PressView& press, KindLocks locks);
+    // A menu column of the window is open and takes the next press, or 0.
+    bool (*columnOpen)();
     // Messages of the kind's own, before the press test: true when answered,
     // with the result in *result; false hands the message on through the gate.
     bool (*ownMessage)(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);

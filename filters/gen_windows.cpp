@@ -7,7 +7,6 @@
 
 #include "filters/filter_gate.h"
 #include "filters/gen_registry.h"
-#include "filters/gen_zones.h"
 
 // Frames may belong to other threads of the player than the one that scans,
 // and their filters look the registry up on their own threads. Only the scan
@@ -123,7 +122,7 @@ static bool GenMessage(HWND hwnd, UINT message, WPARAM, LPARAM lParam, LRESULT* 
 }
 
 static const GateRow kGenRow = {
-    LockKind::Gen, 0, ScaleFrom::None, false, 0, false, false, true, &kGenZones, &kGenZones, 0, GenMessage, 0,
+    LockKind::Gen, 0, false, false, 0, false, false, true, 0, GenMessage, 0,
 };
 
 LRESULT CALLBACK GenFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

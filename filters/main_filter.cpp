@@ -1,21 +1,11 @@
 // MainFilterProc: the player's main window.
 #include "filters/filter_gate.h"
 #include "filters/gen_windows.h"
-#include "filters/main_zones.h"
 #include "host/host_interface.h"
 #include "menus/lock_item.h"
 #include "skin/modern_skin.h"
 
 Subclass g_mainWindow;
-
-// The second press of a double-click reaches the main window as
-// WM_LBUTTONDBLCLK; the player handles it as a press wherever it has no
-// double-click action of its own.
-static PressDecision MainDecision(UINT message, const PressView& press, KindLocks)
-{
-    if (message == WM_LBUTTONDBLCLK) return MainDoubleClickDecision(press.point, press.view.shaded, press.view.playing);
-    return MainPressDecision(press.point, press.view.shaded, press.view.playing);
-}
 
 // Generic frames may have appeared at the player's message 503; a frame
 // created later is first seen when it announces its show (600), before the
@@ -41,8 +31,7 @@ static bool MainMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 }
 
 static const GateRow kMainRow = {
-    LockKind::Main, &g_mainWindow, ScaleFrom::Request, true, kShadeMain, true, true, false,
-    &kMainNormalZones, &kMainShadedZones, MainDecision, MainMessage, 0,
+    LockKind::Main, &g_mainWindow, true, true, kShadeMain, true, true, false, 0, MainMessage, 0,
 };
 
 LRESULT CALLBACK MainFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

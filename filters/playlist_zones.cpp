@@ -36,16 +36,6 @@ const ZoneTable kPlaylistNormalZones = TAVRIN_ZONE_TABLE(kNormal, 0, 116);
 const ZoneTable kPlaylistShadedZones = TAVRIN_ZONE_TABLE(kShaded, 0, 116);
 const ZoneTable kPlaylistColumnButtons = {kNormal + kColumnButtonsFirst, kColumnButtonCount, 0, 116};
 
-PressDecision PlaylistPressDecision(PressPoint p, WindowSize size, bool shaded, bool sizeLocked)
-{
-    return DecideWithoutPlaying(shaded ? kPlaylistShadedZones : kPlaylistNormalZones, p, size, !sizeLocked);
-}
-
-bool PlaylistPressPasses(PressPoint p, WindowSize size, bool shaded, bool sizeLocked, bool playing)
-{
-    return Passes(PlaylistPressDecision(p, size, shaded, sizeLocked), playing);
-}
-
 bool OpensPlaylistColumn(PressPoint p, WindowSize size)
 {
     const ZoneConditions when = {false, false, false};

@@ -9,11 +9,6 @@ extern const ZoneTable kPlaylistNormalZones;
 extern const ZoneTable kPlaylistShadedZones;
 extern const ZoneTable kPlaylistColumnButtons;
 
-// The mini visualisation passes only while the player plays: the decision
-// says so, and the filter asks the player only then.
-PressDecision PlaylistPressDecision(PressPoint p, WindowSize size, bool shaded, bool sizeLocked);
-bool PlaylistPressPasses(PressPoint p, WindowSize size, bool shaded, bool sizeLocked, bool playing);
-
 // A press on one of the buttons (ADD, REM, SEL, MISC, LIST OPTS) that open a
 // column: the player then gives the next press anywhere in the playlist to
 // that column, and never drags from it.

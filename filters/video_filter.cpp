@@ -1,6 +1,5 @@
 // VideoFilterProc: the player's video window, movable and resizable.
 #include "filters/filter_gate.h"
-#include "filters/video_zones.h"
 #include "host/host_interface.h"
 
 Subclass g_videoWindow;
@@ -36,8 +35,7 @@ static bool VideoMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM, LRESULT
 }
 
 static const GateRow kVideoRow = {
-    LockKind::Video, &g_videoWindow, ScaleFrom::None, false, 0, false, false, true,
-    &kVideoZones, &kVideoZones, 0, VideoMessage, VideoPressDecided,
+    LockKind::Video, &g_videoWindow, false, false, 0, false, false, true, 0, VideoMessage, VideoPressDecided,
 };
 
 LRESULT CALLBACK VideoFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

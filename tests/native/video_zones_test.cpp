@@ -1,13 +1,17 @@
 // The video window's decision: reference 0 x 116, one table, no shade.
 #include <gtest/gtest.h>
 
-#include "filters/video_zones.h"
 #include "player_controls.h"
 #include "press_cases.h"
 
 namespace {
 
 const bool SizeFree = false, SizeLocked = true;
+
+bool VideoPasses(PressPoint p, WindowSize size, bool sizeLocked)
+{
+    return PassesWith(SizedPress(LockKind::Video, p, size, sizeLocked), kNoAnswer);
+}
 
 const SizedCase kCases[] = {
     {275, 232, SizeFree, 5, 5, kSwallow},     {275, 232, SizeFree, 137, 5, kSwallow},
@@ -40,7 +44,7 @@ const SizedCase kCases[] = {
 TEST(VideoZones, TabledCases)
 {
     for (const SizedCase& c : kCases) {
-        EXPECT_EQ(c.passes, VideoPressPasses(At(c.x, c.y), WindowSize{c.w, c.h}, c.sizeLocked)) << Describe(c);
+        EXPECT_EQ(c.passes, VideoPasses(At(c.x, c.y), WindowSize{c.w, c.h}, c.sizeLocked)) << Describe(c);
     }
 }
 
@@ -58,8 +62,8 @@ TEST(VideoZones, GripMatchesItsWindowCoordinateDescription)
     for (WindowSize s : sizes) {
         for (uint32_t y = 0; y <= (uint32_t)s.height + 2; ++y) {
             for (uint32_t x = 0; x <= (uint32_t)s.width + 2; ++x) {
-                bool locked = VideoPressPasses(At(x, y), s, true);
-                bool free = VideoPressPasses(At(x, y), s, false);
+                bool locked = VideoPasses(At(x, y), s, true);
+                bool free = VideoPasses(At(x, y), s, false);
                 ASSERT_EQ(locked || InVideoGrip(x, y, s.width, s.height), free)
                     << s.width << "x" << s.height << " at " << x << "," << y;
             }
@@ -71,17 +75,7 @@ TEST(VideoZones, GripMatchesItsWindowCoordinateDescription)
 TEST(VideoZones, PassesExactlyWhereThePlayerClaims)
 {
     const WindowSize sizes[] = {{275, 232}, {400, 300}, {100, 50}};
-    for (WindowSize s : sizes) {
-        for (bool sizeLocked : {false, true}) {
-            for (uint32_t y = 0; y <= (uint32_t)s.height + 2; ++y) {
-                for (uint32_t x = 0; x <= (uint32_t)s.width + 2; ++x) {
-                    ASSERT_EQ(player::VideoClaims(x, y, s.width, s.height, sizeLocked),
-                              VideoPressPasses(At(x, y), s, sizeLocked))
-                        << s.width << "x" << s.height << " at " << x << "," << y << (sizeLocked ? " size-locked" : "");
-                }
-            }
-        }
-    }
+    ExpectPassesExactlyWhereClaimed(LockKind::Video, sizes, 3, player::VideoClaims);
 }
 
 }  // namespace
