@@ -122,28 +122,10 @@ TEST(PlaylistZones, MiniVisualisationWhilePlayingOnAWideWindow)
     }
 }
 
-// The corner grip said another way: 256 <= tx <= 275, 97 <= ty <= 116, tx + ty >= 361.
-bool InPlaylistGrip(uint32_t x, uint32_t y, int32_t w, int32_t h)
-{
-    int64_t tx = (int64_t)x - w + 275, ty = (int64_t)y - h + 116;
-    return tx >= 256 && tx <= 275 && ty >= 97 && ty <= 116 && tx + ty >= 361;
-}
-
 TEST(PlaylistZones, GripIsTheCutSquareOverTheWholeWindow)
 {
     const WindowSize sizes[] = {{275, 116}, {400, 232}, {300, 500}};
-    for (WindowSize s : sizes) {
-        for (uint32_t y = 0; y <= (uint32_t)s.height + 2; ++y) {
-            for (uint32_t x = 0; x <= (uint32_t)s.width + 2; ++x) {
-                bool locked = PlaylistPasses(At(x, y), s, false, true, false);
-                bool free = PlaylistPasses(At(x, y), s, false, false, false);
-                ASSERT_EQ(locked || InPlaylistGrip(x, y, s.width, s.height), free)
-                    << s.width << "x" << s.height << " at " << x << "," << y;
-                // The size lock only ever takes presses away.
-                ASSERT_TRUE(!locked || free);
-            }
-        }
-    }
+    ExpectSizeLockTakesTheGrip(LockKind::Playlist, sizes, 3);
 }
 
 // Every pixel at several sizes, both modes, playing and stopped, with and

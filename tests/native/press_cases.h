@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "player_grip.h"
 #include "press_inputs.h"
 
 struct PressCase {
@@ -63,6 +64,24 @@ inline void ExpectPassesExactlyWhereClaimed(LockKind kind, const WindowSize* siz
                               PassesWith(SizedPress(kind, At(x, y), s, sizeLocked), kNoAnswer))
                         << s.width << "x" << s.height << " at " << x << "," << y << (sizeLocked ? " size-locked" : "");
                 }
+            }
+        }
+    }
+}
+
+// The size lock takes away exactly the player's corner grip, over the whole
+// window and two pixels beyond, at each size; it never adds a press.
+inline void ExpectSizeLockTakesTheGrip(LockKind kind, const WindowSize* sizes, int sizeCount)
+{
+    for (int i = 0; i < sizeCount; ++i) {
+        const WindowSize s = sizes[i];
+        for (uint32_t y = 0; y <= (uint32_t)s.height + 2; ++y) {
+            for (uint32_t x = 0; x <= (uint32_t)s.width + 2; ++x) {
+                bool locked = PassesWith(SizedPress(kind, At(x, y), s, true), kNoAnswer);
+                bool free = PassesWith(SizedPress(kind, At(x, y), s, false), kNoAnswer);
+                ASSERT_EQ(locked || player::OnGrip(x, y, s.width, s.height), free)
+                    << s.width << "x" << s.height << " at " << x << "," << y;
+                ASSERT_TRUE(!locked || free);
             }
         }
     }

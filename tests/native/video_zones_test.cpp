@@ -48,27 +48,10 @@ TEST(VideoZones, TabledCases)
     }
 }
 
-// The grip in window coordinates: x W-19..W, y H-19..H, less the cells with
-// (x - W) + (y - H) < -30.
-bool InVideoGrip(uint32_t x, uint32_t y, int32_t w, int32_t h)
-{
-    int64_t dx = (int64_t)x - w, dy = (int64_t)y - h;
-    return dx >= -19 && dx <= 0 && dy >= -19 && dy <= 0 && dx + dy >= -30;
-}
-
 TEST(VideoZones, GripMatchesItsWindowCoordinateDescription)
 {
     const WindowSize sizes[] = {{275, 232}, {400, 300}, {100, 50}, {30, 30}};
-    for (WindowSize s : sizes) {
-        for (uint32_t y = 0; y <= (uint32_t)s.height + 2; ++y) {
-            for (uint32_t x = 0; x <= (uint32_t)s.width + 2; ++x) {
-                bool locked = VideoPasses(At(x, y), s, true);
-                bool free = VideoPasses(At(x, y), s, false);
-                ASSERT_EQ(locked || InVideoGrip(x, y, s.width, s.height), free)
-                    << s.width << "x" << s.height << " at " << x << "," << y;
-            }
-        }
-    }
+    ExpectSizeLockTakesTheGrip(LockKind::Video, sizes, 4);
 }
 
 // Every pixel at several sizes, with and without the size lock.
