@@ -7,7 +7,7 @@
 Subclass g_equalizerWindow;
 
 static const GateRow kEqualizerRow = {
-    LockKind::Equalizer, &g_equalizerWindow, false, true, kShadeEqualizer, false, false, false, 0, 0, 0,
+    LockKind::Equalizer, &g_equalizerWindow, 0, false, true, kShadeEqualizer, false, false, false, 0, 0, 0,
 };
 
 LRESULT CALLBACK EqualizerFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

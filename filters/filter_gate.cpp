@@ -1,6 +1,5 @@
 #include "filters/filter_gate.h"
 
-#include "filters/gen_windows.h"
 #include "filters/gesture.h"
 #include "host/host_interface.h"
 
@@ -63,7 +62,7 @@ static LRESULT PassOn(const GateRow& row, HWND hwnd, UINT message, WPARAM wParam
 {
     if (row.window) return PassOn(*row.window, hwnd, message, wParam, lParam);
     Subclass frame;
-    if (FindGenFrame(hwnd, &frame)) return PassOn(frame, hwnd, message, wParam, lParam);
+    if (row.findWindow(hwnd, &frame)) return PassOn(frame, hwnd, message, wParam, lParam);
     // No entry: no frame of ours, so nothing was chosen for it; answer in the
     // window's own set.
     if (IsWindowUnicode(hwnd)) return DefWindowProcW(hwnd, message, wParam, lParam);

@@ -23,7 +23,10 @@
 
 struct GateRow {
     LockKind lock;              // whose locks open the test; the kind the press is decided for
-    Subclass* window;           // the fixed window's procedure; 0: a generic frame's, from the registry
+    Subclass* window;           // the fixed window's procedure; 0: findWindow finds it
+    // The procedure of one of the kind's windows (the generic frames': from
+    // their registry); false when the window has none of ours.
+    bool (*findWindow)(HWND hwnd, Subclass* window);
     bool asksScale;             // request 608 at every locked press (main)
     bool shadeTest;             // the window has a windowshade mode: request 638 or its height
     WPARAM shadeWindow;         // request 638's wParam

@@ -30,7 +30,8 @@ static Subclass FrameSubclass(HWND hwnd, GenFrameProcedure entry)
     return frame;
 }
 
-bool FindGenFrame(HWND hwnd, Subclass* frame)
+// The frame's procedure as its filter went in; false when it has no entry.
+static bool FindGenFrame(HWND hwnd, Subclass* frame)
 {
     GenFrameProcedure entry;
     if (!g_genWindows.Find((uintptr_t)hwnd, &entry)) return false;
@@ -122,7 +123,7 @@ static bool GenMessage(HWND hwnd, UINT message, WPARAM, LPARAM lParam, LRESULT* 
 }
 
 static const GateRow kGenRow = {
-    LockKind::Gen, 0, false, false, 0, false, false, true, 0, GenMessage, 0,
+    LockKind::Gen, 0, FindGenFrame, false, false, 0, false, false, true, 0, GenMessage, 0,
 };
 
 LRESULT CALLBACK GenFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -15,9 +15,6 @@ void RegisterGenWindows();
 // yet: a frame announced as it is shown.
 void RegisterGenWindow(HWND hwnd);
 
-// The frame's procedure as its filter went in; false when it has no entry.
-bool FindGenFrame(HWND hwnd, Subclass* frame);
-
 // Puts back every registered frame's own procedure where GenFilterProc is still
 // in place.
 void RestoreGenWindows();

@@ -19,7 +19,7 @@ static bool MainMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 }
 
 static const GateRow kMainRow = {
-    LockKind::Main, &g_mainWindow, true, true, kShadeMain, true, true, false, 0, MainMessage, 0,
+    LockKind::Main, &g_mainWindow, 0, true, true, kShadeMain, true, true, false, 0, MainMessage, 0,
 };
 
 LRESULT CALLBACK MainFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

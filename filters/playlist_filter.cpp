@@ -48,7 +48,7 @@ static bool PlaylistMessage(HWND, UINT message, WPARAM wParam, LPARAM, LRESULT*)
 }
 
 static const GateRow kPlaylistRow = {
-    LockKind::Playlist, &g_playlistWindow, false, true, kShadePlaylist, false, false, true,
+    LockKind::Playlist, &g_playlistWindow, 0, false, true, kShadePlaylist, false, false, true,
     PlaylistColumnOpen, PlaylistMessage, PlaylistPressDecided,
 };
 

@@ -35,7 +35,7 @@ static bool VideoMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM, LRESULT
 }
 
 static const GateRow kVideoRow = {
-    LockKind::Video, &g_videoWindow, false, false, 0, false, false, true, 0, VideoMessage, VideoPressDecided,
+    LockKind::Video, &g_videoWindow, 0, false, false, 0, false, false, true, 0, VideoMessage, VideoPressDecided,
 };
 
 LRESULT CALLBACK VideoFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
