@@ -7,7 +7,18 @@
 Subclass g_equalizerWindow;
 
 static const GateRow kEqualizerRow = {
-    LockKind::Equalizer, &g_equalizerWindow, 0, false, true, kShadeEqualizer, false, false, false, 0, 0, 0,
+    LockKind::Equalizer,  // lock
+    &g_equalizerWindow,   // window
+    0,                    // findWindow
+    false,                // asksScale: the decision takes the scale from the width
+    true,                 // shadeTest
+    kShadeEqualizer,      // shadeWindow
+    false,                // asksPlaying
+    false,                // doubleClickIsPress
+    false,                // hostable
+    0,                    // columnOpen
+    0,                    // ownMessage
+    0,                    // pressDecided
 };
 
 LRESULT CALLBACK EqualizerFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -123,7 +123,18 @@ static bool GenMessage(HWND hwnd, UINT message, WPARAM, LPARAM lParam, LRESULT* 
 }
 
 static const GateRow kGenRow = {
-    LockKind::Gen, 0, FindGenFrame, false, false, 0, false, false, true, 0, GenMessage, 0,
+    LockKind::Gen,  // lock
+    0,              // window: every frame has its own
+    FindGenFrame,   // findWindow: from the registry
+    false,          // asksScale
+    false,          // shadeTest
+    0,              // shadeWindow
+    false,          // asksPlaying
+    false,          // doubleClickIsPress
+    true,           // hostable
+    0,              // columnOpen
+    GenMessage,     // ownMessage: the library frame's hold
+    0,              // pressDecided
 };
 
 LRESULT CALLBACK GenFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -19,7 +19,18 @@ static bool MainMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 }
 
 static const GateRow kMainRow = {
-    LockKind::Main, &g_mainWindow, 0, true, true, kShadeMain, true, true, false, 0, MainMessage, 0,
+    LockKind::Main,  // lock
+    &g_mainWindow,   // window
+    0,               // findWindow
+    true,            // asksScale: request 608
+    true,            // shadeTest
+    kShadeMain,      // shadeWindow
+    true,            // asksPlaying: request 104
+    true,            // doubleClickIsPress
+    false,           // hostable
+    0,               // columnOpen
+    MainMessage,     // ownMessage: the player's messages
+    0,               // pressDecided
 };
 
 LRESULT CALLBACK MainFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -48,8 +48,18 @@ static bool PlaylistMessage(HWND, UINT message, WPARAM wParam, LPARAM, LRESULT*)
 }
 
 static const GateRow kPlaylistRow = {
-    LockKind::Playlist, &g_playlistWindow, 0, false, true, kShadePlaylist, false, false, true,
-    PlaylistColumnOpen, PlaylistMessage, PlaylistPressDecided,
+    LockKind::Playlist,    // lock
+    &g_playlistWindow,     // window
+    0,                     // findWindow
+    false,                 // asksScale
+    true,                  // shadeTest
+    kShadePlaylist,        // shadeWindow
+    false,                 // asksPlaying: only for a press on the mini visualisation
+    false,                 // doubleClickIsPress
+    true,                  // hostable
+    PlaylistColumnOpen,    // columnOpen
+    PlaylistMessage,       // ownMessage: what closes the column
+    PlaylistPressDecided,  // pressDecided: what opens it
 };
 
 LRESULT CALLBACK PlaylistFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

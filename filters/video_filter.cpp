@@ -35,7 +35,18 @@ static bool VideoMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM, LRESULT
 }
 
 static const GateRow kVideoRow = {
-    LockKind::Video, &g_videoWindow, 0, false, false, 0, false, false, true, 0, VideoMessage, VideoPressDecided,
+    LockKind::Video,    // lock
+    &g_videoWindow,     // window
+    0,                  // findWindow
+    false,              // asksScale
+    false,              // shadeTest: no windowshade mode
+    0,                  // shadeWindow
+    false,              // asksPlaying
+    false,              // doubleClickIsPress
+    true,               // hostable
+    0,                  // columnOpen
+    VideoMessage,       // ownMessage: the move command
+    VideoPressDecided,  // pressDecided: a passed gesture may move the window
 };
 
 LRESULT CALLBACK VideoFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
