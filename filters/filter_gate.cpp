@@ -1,5 +1,6 @@
 #include "filters/filter_gate.h"
 
+#include "filters/ctrl_key.h"
 #include "filters/gesture.h"
 #include "host/host_interface.h"
 

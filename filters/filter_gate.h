@@ -56,9 +56,6 @@ extern Subclass g_playlistWindow;
 extern Subclass g_videoWindow;
 extern Subclass g_mainWindow;
 
-// Bit 15 of the key state: Ctrl is down now. The toggle bit does not count.
-inline bool CtrlDown() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
-
 // The window's size; false when its rectangle cannot be read (the window is
 // going away).
 bool ReadWindowSize(HWND hwnd, WindowSize* size);

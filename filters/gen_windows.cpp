@@ -39,12 +39,6 @@ static bool FindGenFrame(HWND hwnd, Subclass* frame)
     return true;
 }
 
-static bool AddGenWindow(const Subclass& frame)
-{
-    GenFrameProcedure entry = {(uintptr_t)frame.previous, frame.unicode};
-    return g_genWindows.Insert((uintptr_t)frame.hwnd, entry);
-}
-
 // The frame's title as the system keeps it, read without a message: a frame
 // of another thread that is busy must never hold up the player's thread.
 static bool IsLibraryTitle(HWND hwnd)
@@ -53,6 +47,18 @@ static bool IsLibraryTitle(HWND hwnd)
     memset(title, 0, sizeof(title));
     InternalGetWindowText(hwnd, title, sizeof(title) / sizeof(title[0]));
     return memcmp(title, kLibraryTitle, sizeof(kLibraryTitle)) == 0;
+}
+
+// Before the filter goes in: the frame's entry, through which its filter
+// hands messages on, and the library frame. A frame whose entry cannot be
+// stored is left unfiltered: its filter would have nowhere to hand messages
+// on to.
+static bool KeepGenFrame(const Subclass& frame)
+{
+    GenFrameProcedure entry = {(uintptr_t)frame.previous, frame.unicode};
+    if (!g_genWindows.Insert((uintptr_t)frame.hwnd, entry)) return false;
+    if (IsLibraryTitle(frame.hwnd)) g_libraryWindow.store(frame.hwnd);
+    return true;
 }
 
 void RegisterGenWindow(HWND hwnd)
@@ -68,14 +74,8 @@ void RegisterGenWindow(HWND hwnd)
 
     if (g_genWindows.Contains((uintptr_t)hwnd)) return;
 
-    Subclass frame = ReadSubclass(hwnd);
-    if (!frame.previous) return;
-
-    // A frame whose entry cannot be stored is left unfiltered: its filter
-    // would have nowhere to hand messages on to.
-    if (!AddGenWindow(frame)) return;
-    if (IsLibraryTitle(hwnd)) g_libraryWindow.store(hwnd);
-    SetFilter(frame, GenFilterProc);
+    Subclass frame;
+    InstallFilter(&frame, hwnd, GenFilterProc, KeepGenFrame);
 }
 
 static BOOL CALLBACK ConsiderTopLevelWindow(HWND hwnd, LPARAM)

@@ -5,8 +5,6 @@
 
 #include <windows.h>
 
-#include "filters/subclass.h"
-
 // Walks the top-level windows and filters every new generic frame of this
 // process. Never waits on a frame's thread.
 void RegisterGenWindows();

@@ -1,4 +1,5 @@
 // VideoFilterProc: the player's video window, movable and resizable.
+#include "filters/ctrl_key.h"
 #include "filters/filter_gate.h"
 #include "host/host_interface.h"
 
