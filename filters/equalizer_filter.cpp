@@ -1,6 +1,5 @@
-// EqualizerFilterProc: the player's equalizer window. Its scale comes from its
-// width, not from the double-size request: the player doubles the equalizer
-// only when its own setting agrees.
+// EqualizerFilterProc: the player's equalizer window. The player is not asked
+// for its scale: the decision takes it from the width (equalizer_zones.h).
 #include "filters/filter_gate.h"
 #include "host/host_interface.h"
 

@@ -1,4 +1,4 @@
-// Generic frames: the scan on the player's message 503 and GenFilterProc.
+// Generic frames: the scan, the filtering of a frame and GenFilterProc.
 #include "filters/gen_windows.h"
 
 #include <string.h>
@@ -98,9 +98,10 @@ void RestoreGenWindows()
 }
 
 // The library frame keeps its place and size unless the primary button is
-// down (or the locks are suspended): nothing but the user's mouse moves it. A modern skin that hosts it
-// places and sizes it with no button down, at hosting, at every resize of its
-// window and when it lets it go: the hosting window is its to follow.
+// down (or the locks are suspended): nothing but the user's mouse moves it. A
+// modern skin that hosts it places and sizes it with no button down, at
+// hosting, at every resize of its window and when it lets it go: the hosting
+// window is its to follow.
 static bool HoldLibraryFrame(HWND hwnd, LPARAM lParam)
 {
     if (hwnd != g_libraryWindow.load(std::memory_order_relaxed)) return false;

@@ -1,5 +1,6 @@
 // The player's generic skinned frames ("Winamp Gen"), the library frame among
-// them: found on the player's message 503 and filtered by GenFilterProc.
+// them: found when the player says frames may have appeared (503) or one is
+// about to show (600), and filtered by GenFilterProc.
 #ifndef TAVRIN_FILTERS_GEN_WINDOWS_H
 #define TAVRIN_FILTERS_GEN_WINDOWS_H
 

@@ -1,6 +1,7 @@
 // Putting a filter in front of a window's own procedure, handing messages on
 // to that procedure and taking the filter out again: the one place that does
-// it, for the four fixed windows and the generic frames alike.
+// it, for the four fixed windows, the generic frames and a modern skin's
+// windows alike.
 //
 // The player's windows are Unicode windows today (ANSI ones on older
 // players). A filter goes in with the window's own character set, chosen once
