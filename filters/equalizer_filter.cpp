@@ -1,15 +1,23 @@
-// EqualizerFilterProc: the player's equalizer window. Its scale comes from its
-// width, not from the double-size request: the player doubles the equalizer
-// only when its own setting agrees.
-#include "filters/equalizer_zones.h"
+// EqualizerFilterProc: the player's equalizer window. The player is not asked
+// for its scale: the decision takes it from the width (equalizer_zones.h).
 #include "filters/filter_gate.h"
 #include "host/host_interface.h"
 
 Subclass g_equalizerWindow;
 
 static const GateRow kEqualizerRow = {
-    LockKind::Equalizer, &g_equalizerWindow, ScaleFrom::Width, true, kShadeEqualizer, false, false, false,
-    &kEqualizerNormalZones, &kEqualizerShadedZones, 0, 0, 0,
+    LockKind::Equalizer,  // lock
+    &g_equalizerWindow,   // window
+    0,                    // findWindow
+    false,                // asksScale: the decision takes the scale from the width
+    true,                 // shadeTest
+    kShadeEqualizer,      // shadeWindow
+    false,                // asksPlaying
+    false,                // doubleClickIsPress
+    false,                // hostable
+    0,                    // columnOpen
+    0,                    // ownMessage
+    0,                    // pressDecided
 };
 
 LRESULT CALLBACK EqualizerFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -37,10 +37,3 @@ unsigned EqualizerScaleShift(int32_t width)
 {
     return width >= kDoubleEqualizerWidth ? 1 : 0;
 }
-
-bool EqualizerPressPasses(PressPoint p, bool shaded)
-{
-    const WindowSize fixed = {0, 0};  // Left and Top zones only
-    const ZoneConditions when = {false, false, false};
-    return TableHasPassZone(shaded ? kEqualizerShadedZones : kEqualizerNormalZones, p, fixed, when);
-}

@@ -13,7 +13,4 @@ extern const ZoneTable kEqualizerShadedZones;
 const int32_t kDoubleEqualizerWidth = 550;
 unsigned EqualizerScaleShift(int32_t width);
 
-// p is already shifted by the scale.
-bool EqualizerPressPasses(PressPoint p, bool shaded);
-
 #endif

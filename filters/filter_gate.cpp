@@ -1,7 +1,6 @@
 #include "filters/filter_gate.h"
 
-#include "filters/equalizer_zones.h"
-#include "filters/gen_windows.h"
+#include "filters/ctrl_key.h"
 #include "filters/gesture.h"
 #include "host/host_interface.h"
 
@@ -21,57 +20,50 @@ bool ReadWindowSize(HWND hwnd, WindowSize* size)
 // answer 1 means shaded), an older one's window is measured (exactly 14 high).
 static void AskPlayer(const GateRow& row, HostViewState* view, WindowSize size)
 {
-    view->newerHost = g_newerHost;
-    view->scaleShift = 0;
-    if (row.scale == ScaleFrom::Request) view->scaleShift = ScaleShiftFromAnswer(SendHostRequest(0, kRequestScale));
-    if (row.scale == ScaleFrom::Width) view->scaleShift = EqualizerScaleShift(size.width);
+    view->scaleShift = row.asksScale ? ScaleShiftFromAnswer(SendHostRequest(0, kRequestScale)) : 0;
     view->playing = row.asksPlaying && SendHostRequest(0, kRequestPlaying) != 0;
     view->shaded = false;
     if (row.shadeTest) {
-        view->shaded = view->newerHost ? IsShadedAnswer(SendHostRequest(row.shadeWindow, kRequestShaded))
-                                   : IsShadedHeight(size.height);
+        view->shaded = g_newerHost ? IsShadedAnswer(SendHostRequest(row.shadeWindow, kRequestShaded))
+                                 : IsShadedHeight(size.height);
     }
 }
 
-static PressDecision Decide(const GateRow& row, UINT message, const PressView& press, KindLocks locks)
-{
-    if (row.decide) return row.decide(message, press, locks);
-    const ZoneTable& table = press.view.shaded ? *row.shaded : *row.normal;
-    return DecideWithoutPlaying(table, press.point, press.size, !locks.size);
-}
-
-// The answer that the decision still waits for, asked only now.
-static bool Resolve(PressDecision decision)
+// The answer that the decision still waits for, asked only now and only then.
+static bool WaitedAnswer(PressDecision decision)
 {
     switch (decision) {
-    case PressDecision::Swallow: return false;
-    case PressDecision::Pass: return true;
     case PressDecision::PassWhilePlaying: return SendHostRequest(0, kRequestPlaying) != 0;
-    case PressDecision::PassWhileSeekable:
-        return IsSeekableLength(SendHostRequest(kLengthInSeconds, kRequestLength));
+    case PressDecision::PassWhileSeekable: return IsSeekableLength(SendHostRequest(kLengthInSeconds, kRequestLength));
+    case PressDecision::Swallow:
+    case PressDecision::Pass: break;
     }
     return false;
 }
 
 static bool PressPasses(const GateRow& row, HWND hwnd, UINT message, LPARAM lParam)
 {
-    KindLocks locks = LocksInForce(row.lock);
-    if (!locks.Any()) return true;
+    PressInput press;
+    press.kind = row.lock;
+    press.locks = LocksInForce(row.lock);
+    if (!press.locks.Any()) return true;
     if (row.hostable && IsHosted(hwnd)) return true;
     if (CtrlDown()) return true;
-    PressView press;
     // A window whose rectangle cannot be read is going away: nothing to hold.
     if (!ReadWindowSize(hwnd, &press.size)) return true;
     AskPlayer(row, &press.view, press.size);
-    press.point = PressPointFromLParam((uintptr_t)lParam, press.view.scaleShift);
-    return Resolve(Decide(row, message, press, locks));
+    press.doubleClick = message == WM_LBUTTONDBLCLK;
+    press.point = PressPointFromLParam((uintptr_t)lParam);
+    press.columnOpen = row.columnOpen && row.columnOpen();
+    PressDecision decision = DecidePress(press);
+    return Passes(decision, WaitedAnswer(decision));
 }
 
 static LRESULT PassOn(const GateRow& row, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (row.window) return PassOn(*row.window, hwnd, message, wParam, lParam);
     Subclass frame;
-    if (FindGenFrame(hwnd, &frame)) return PassOn(frame, hwnd, message, wParam, lParam);
+    if (row.findWindow(hwnd, &frame)) return PassOn(frame, hwnd, message, wParam, lParam);
     // No entry: no frame of ours, so nothing was chosen for it; answer in the
     // window's own set.
     if (IsWindowUnicode(hwnd)) return DefWindowProcW(hwnd, message, wParam, lParam);

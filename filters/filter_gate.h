@@ -2,48 +2,38 @@
 // After quit it only hands messages on (FiltersActive); before, for every
 // message it
 //   1. swallows what belongs to a swallowed gesture (filters/gesture.h);
-//   2. offers the message to the window kind's own handling, if any (the main
-//      window's 503, the video move command, the playlist's column, the
-//      library frame's hold);
-//   3. decides a left press (and, for the main window, the second press of a
-//      double-click): it passes when the kind's locks are off, when Ctrl is
-//      down, or when it lands on a zone of the player's controls; otherwise it
-//      is swallowed with its gesture;
+//   2. offers the message to the kind's own handling, where its row has one;
+//   3. decides a left press (and, where the row says so, the second press of a
+//      double-click): it passes when the kind's locks are off, on a window a
+//      modern skin hosts, when Ctrl is down, or when the decision
+//      (filters/press_decision.h) passes it; otherwise it is swallowed with
+//      its gesture;
 //   4. hands everything else on to the window's own procedure, unchanged.
-// What differs between kinds is a row of data, GateRow, defined beside each
-// kind's filter procedure.
 #ifndef TAVRIN_FILTERS_FILTER_GATE_H
 #define TAVRIN_FILTERS_FILTER_GATE_H
 
 #include <windows.h>
 
-#include "filters/pass_zone.h"
+#include "filters/press_decision.h"
 #include "filters/subclass.h"
 #include "settings/lock_settings.h"
 
-// One press as the gate read it: the point (scaled), the window's size and
-// what the player said.
-struct PressView {
-    PressPoint point;
-    WindowSize size;
-    HostViewState view;
-};
-
-enum class ScaleFrom : uint8_t { None, Request, Width };
-
+// What differs between the kinds of window: one row per kind, beside its
+// filter procedure, each field on a line of its own with its name.
 struct GateRow {
-    LockKind lock;              // whose locks open the test
-    Subclass* window;           // the fixed window's procedure; 0: a generic frame's, from the registry
-    ScaleFrom scale;            // none, request 608 (main), or from the width (equalizer)
-    bool shadeTest;             // the window has a windowshade mode: request 638 or its height
-    WPARAM shadeWindow;         // request 638's wParam
-    bool asksPlaying;           // request 104 at every locked press (main)
-    bool doubleClickIsPress;    // WM_LBUTTONDBLCLK is decided like a press (main)
-    bool hostable;              // a modern skin can host it inside its own window
-    const ZoneTable* normal;    // the zones, when decide is 0
-    const ZoneTable* shaded;
-    // The kind's own decision instead of its tables, or 0.
-    PressDecision (*decide)(UINT message, const PressView& press, KindLocks locks);
+    LockKind lock;            // whose locks open the test; the kind the press is decided for
+    Subclass* window;         // the fixed window's procedure, or 0
+    // Where window is 0: the procedure of one of the kind's windows; false
+    // when the window has none of ours.
+    bool (*findWindow)(HWND hwnd, Subclass* window);
+    bool asksScale;           // request 608 at every locked press
+    bool shadeTest;           // the window has a windowshade mode: request 638 or its height
+    WPARAM shadeWindow;       // request 638's wParam
+    bool asksPlaying;         // request 104 at every locked press
+    bool doubleClickIsPress;  // WM_LBUTTONDBLCLK is decided like a press
+    bool hostable;            // a modern skin can host it inside its own window
+    // A menu column of the window is open and takes the next press, or 0.
+    bool (*columnOpen)();
     // Messages of the kind's own, before the press test: true when answered,
     // with the result in *result; false hands the message on through the gate.
     bool (*ownMessage)(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
@@ -65,9 +55,6 @@ extern Subclass g_equalizerWindow;
 extern Subclass g_playlistWindow;
 extern Subclass g_videoWindow;
 extern Subclass g_mainWindow;
-
-// Bit 15 of the key state: Ctrl is down now. The toggle bit does not count.
-inline bool CtrlDown() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 
 // The window's size; false when its rectangle cannot be read (the window is
 // going away).

@@ -1,4 +1,4 @@
-// Generic frames: the scan on the player's message 503 and GenFilterProc.
+// Generic frames: the scan, the filtering of a frame and GenFilterProc.
 #include "filters/gen_windows.h"
 
 #include <string.h>
@@ -7,7 +7,6 @@
 
 #include "filters/filter_gate.h"
 #include "filters/gen_registry.h"
-#include "filters/gen_zones.h"
 
 // Frames may belong to other threads of the player than the one that scans,
 // and their filters look the registry up on their own threads. Only the scan
@@ -31,18 +30,13 @@ static Subclass FrameSubclass(HWND hwnd, GenFrameProcedure entry)
     return frame;
 }
 
-bool FindGenFrame(HWND hwnd, Subclass* frame)
+// The frame's procedure as its filter went in; false when it has no entry.
+static bool FindGenFrame(HWND hwnd, Subclass* frame)
 {
     GenFrameProcedure entry;
     if (!g_genWindows.Find((uintptr_t)hwnd, &entry)) return false;
     *frame = FrameSubclass(hwnd, entry);
     return true;
-}
-
-static bool AddGenWindow(const Subclass& frame)
-{
-    GenFrameProcedure entry = {(uintptr_t)frame.previous, frame.unicode};
-    return g_genWindows.Insert((uintptr_t)frame.hwnd, entry);
 }
 
 // The frame's title as the system keeps it, read without a message: a frame
@@ -53,6 +47,18 @@ static bool IsLibraryTitle(HWND hwnd)
     memset(title, 0, sizeof(title));
     InternalGetWindowText(hwnd, title, sizeof(title) / sizeof(title[0]));
     return memcmp(title, kLibraryTitle, sizeof(kLibraryTitle)) == 0;
+}
+
+// Before the filter goes in: the frame's entry, through which its filter
+// hands messages on, and the library frame. A frame whose entry cannot be
+// stored is left unfiltered: its filter would have nowhere to hand messages
+// on to.
+static bool KeepGenFrame(const Subclass& frame)
+{
+    GenFrameProcedure entry = {(uintptr_t)frame.previous, frame.unicode};
+    if (!g_genWindows.Insert((uintptr_t)frame.hwnd, entry)) return false;
+    if (IsLibraryTitle(frame.hwnd)) g_libraryWindow.store(frame.hwnd);
+    return true;
 }
 
 void RegisterGenWindow(HWND hwnd)
@@ -68,14 +74,8 @@ void RegisterGenWindow(HWND hwnd)
 
     if (g_genWindows.Contains((uintptr_t)hwnd)) return;
 
-    Subclass frame = ReadSubclass(hwnd);
-    if (!frame.previous) return;
-
-    // A frame whose entry cannot be stored is left unfiltered: its filter
-    // would have nowhere to hand messages on to.
-    if (!AddGenWindow(frame)) return;
-    if (IsLibraryTitle(hwnd)) g_libraryWindow.store(hwnd);
-    SetFilter(frame, GenFilterProc);
+    Subclass frame;
+    InstallFilter(&frame, hwnd, GenFilterProc, KeepGenFrame);
 }
 
 static BOOL CALLBACK ConsiderTopLevelWindow(HWND hwnd, LPARAM)
@@ -98,9 +98,10 @@ void RestoreGenWindows()
 }
 
 // The library frame keeps its place and size unless the primary button is
-// down (or the locks are suspended): nothing but the user's mouse moves it. A modern skin that hosts it
-// places and sizes it with no button down, at hosting, at every resize of its
-// window and when it lets it go: the hosting window is its to follow.
+// down (or the locks are suspended): nothing but the user's mouse moves it. A
+// modern skin that hosts it places and sizes it with no button down, at
+// hosting, at every resize of its window and when it lets it go: the hosting
+// window is its to follow.
 static bool HoldLibraryFrame(HWND hwnd, LPARAM lParam)
 {
     if (hwnd != g_libraryWindow.load(std::memory_order_relaxed)) return false;
@@ -123,7 +124,18 @@ static bool GenMessage(HWND hwnd, UINT message, WPARAM, LPARAM lParam, LRESULT* 
 }
 
 static const GateRow kGenRow = {
-    LockKind::Gen, 0, ScaleFrom::None, false, 0, false, false, true, &kGenZones, &kGenZones, 0, GenMessage, 0,
+    LockKind::Gen,  // lock
+    0,              // window: every frame has its own
+    FindGenFrame,   // findWindow: from the registry
+    false,          // asksScale
+    false,          // shadeTest
+    0,              // shadeWindow
+    false,          // asksPlaying
+    false,          // doubleClickIsPress
+    true,           // hostable
+    0,              // columnOpen
+    GenMessage,     // ownMessage: the library frame's hold
+    0,              // pressDecided
 };
 
 LRESULT CALLBACK GenFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

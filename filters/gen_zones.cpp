@@ -10,9 +10,3 @@ static const PassZone kZones[] = {
 };
 
 const ZoneTable kGenZones = TAVRIN_ZONE_TABLE(kZones, 0, 116);
-
-bool GenPressPasses(PressPoint p, WindowSize size, bool sizeLocked)
-{
-    const ZoneConditions when = {false, !sizeLocked, false};
-    return TableHasPassZone(kGenZones, p, size, when);
-}

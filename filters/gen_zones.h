@@ -6,6 +6,4 @@
 
 extern const ZoneTable kGenZones;
 
-bool GenPressPasses(PressPoint p, WindowSize size, bool sizeLocked);
-
 #endif

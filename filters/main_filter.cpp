@@ -1,48 +1,36 @@
 // MainFilterProc: the player's main window.
+#include "filters/main_filter.h"
+
 #include "filters/filter_gate.h"
-#include "filters/gen_windows.h"
-#include "filters/main_zones.h"
 #include "host/host_interface.h"
-#include "menus/lock_item.h"
-#include "skin/modern_skin.h"
 
 Subclass g_mainWindow;
 
-// The second press of a double-click reaches the main window as
-// WM_LBUTTONDBLCLK; the player handles it as a press wherever it has no
-// double-click action of its own.
-static PressDecision MainDecision(UINT message, const PressView& press, KindLocks)
+static PlayerMessageHandler g_playerMessages;
+
+void SetPlayerMessageHandler(PlayerMessageHandler handler)
 {
-    if (message == WM_LBUTTONDBLCLK) return MainDoubleClickDecision(press.point, press.view.shaded, press.view.playing);
-    return MainPressDecision(press.point, press.view.shaded, press.view.playing);
+    g_playerMessages = handler;
 }
 
-// Generic frames may have appeared at the player's message 503; a frame
-// created later is first seen when it announces its show (600), before the
-// player shows (or a modern skin hosts) it. Both go on to the player, whose
-// answer is returned unchanged. After a skin change (3018, then 503) modern
-// skins' windows are looked for again. The "Lock windows" item's command is ours;
-// every other command is the player's.
 static bool MainMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
-    if (IsLockCommand(message, wParam)) {
-        ToggleLocks();
-        *result = 0;
-        return true;
-    }
-    if (message != WM_USER) return false;
-    if (lParam == kHostMessageSkinChanged) ModernSkinChanged();
-    if (wParam == 0 && lParam == kHostMessageGenFrames) {
-        RegisterGenWindows();
-        AttachModernSkin();  // a modern skin's engine may have come
-    }
-    if (lParam == kHostMessageShowing) RegisterGenWindow((HWND)wParam);
-    return false;
+    return g_playerMessages && g_playerMessages(message, wParam, lParam, result);
 }
 
 static const GateRow kMainRow = {
-    LockKind::Main, &g_mainWindow, ScaleFrom::Request, true, kShadeMain, true, true, false,
-    &kMainNormalZones, &kMainShadedZones, MainDecision, MainMessage, 0,
+    LockKind::Main,  // lock
+    &g_mainWindow,   // window
+    0,               // findWindow
+    true,            // asksScale: request 608
+    true,            // shadeTest
+    kShadeMain,      // shadeWindow
+    true,            // asksPlaying: request 104
+    true,            // doubleClickIsPress
+    false,           // hostable
+    0,               // columnOpen
+    MainMessage,     // ownMessage: the player's messages
+    0,               // pressDecided
 };
 
 LRESULT CALLBACK MainFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -36,19 +36,6 @@ static const PassZone kShaded[] = {
 const ZoneTable kMainNormalZones = TAVRIN_ZONE_TABLE(kNormal, 0, 0);
 const ZoneTable kMainShadedZones = TAVRIN_ZONE_TABLE(kShaded, 0, 0);
 
-static const WindowSize kFixed = {0, 0};  // Left and Top zones only: the size plays no part
-
-PressDecision MainPressDecision(PressPoint p, bool shaded, bool playing)
-{
-    const ZoneConditions known = {playing, false, false};
-    return DecideZones(shaded ? kMainShadedZones : kMainNormalZones, p, kFixed, known, true);
-}
-
-bool MainPressPasses(PressPoint p, bool shaded, bool playing, bool seekable)
-{
-    return Passes(MainPressDecision(p, shaded, playing), seekable);
-}
-
 // Where the player answers a double-click with an action of its own.
 static const PassZone kDoubleClickNormal[] = {
     {6, 16, Left, 4, 12, Top, Always},      // menu icon: closes the player
@@ -74,20 +61,3 @@ static const PassZone kDoubleClickAsPressShaded[] = {
 const ZoneTable kMainDoubleClickNormal = TAVRIN_ZONE_TABLE(kDoubleClickNormal, 0, 0);
 const ZoneTable kMainDoubleClickShaded = TAVRIN_ZONE_TABLE(kDoubleClickShaded, 0, 0);
 const ZoneTable kMainDoubleClickAsPressShaded = TAVRIN_ZONE_TABLE(kDoubleClickAsPressShaded, 0, 0);
-
-PressDecision MainDoubleClickDecision(PressPoint p, bool shaded, bool playing)
-{
-    const ZoneConditions when = {playing, false, false};
-    if (shaded && TableHasPassZone(kMainDoubleClickAsPressShaded, p, kFixed, when)) {
-        return MainPressDecision(p, shaded, playing);
-    }
-    if (TableHasPassZone(shaded ? kMainDoubleClickShaded : kMainDoubleClickNormal, p, kFixed, when)) {
-        return PressDecision::Pass;
-    }
-    return MainPressDecision(p, shaded, playing);
-}
-
-bool MainDoubleClickPasses(PressPoint p, bool shaded, bool playing, bool seekable)
-{
-    return Passes(MainDoubleClickDecision(p, shaded, playing), seekable);
-}

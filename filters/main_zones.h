@@ -7,16 +7,12 @@
 extern const ZoneTable kMainNormalZones;
 extern const ZoneTable kMainShadedZones;
 
-// p is already shifted by the scale. The position bar (and the shaded seek
-// bar) is the player's only while it plays an entry that can be sought: the
-// decision is PassWhileSeekable there, and the length is asked only then.
-PressDecision MainPressDecision(PressPoint p, bool shaded, bool playing);
-bool MainPressPasses(PressPoint p, bool shaded, bool playing, bool seekable);
-
-// The second press of a double-click: it passes where the player has a
-// double-click action of its own (windowshade on the title strip, the menu
-// icon, the song title, the visualisation) and is otherwise decided as a press.
-PressDecision MainDoubleClickDecision(PressPoint p, bool shaded, bool playing);
-bool MainDoubleClickPasses(PressPoint p, bool shaded, bool playing, bool seekable);
+// Where the player answers a double-click with an action of its own
+// (windowshade on the title strip, the menu icon, the song title, the
+// visualisation), and, shaded, where it takes a double-click as a press
+// before the title strip's windowshade.
+extern const ZoneTable kMainDoubleClickNormal;
+extern const ZoneTable kMainDoubleClickShaded;
+extern const ZoneTable kMainDoubleClickAsPressShaded;
 
 #endif

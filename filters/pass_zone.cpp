@@ -47,20 +47,33 @@ bool TableHasPassZone(const ZoneTable& table, PressPoint p, WindowSize size, Zon
     return false;
 }
 
+// One pass over the table: a zone whose condition holds now passes the press
+// at once; one whose condition only the answer still to come would make hold
+// (whether it plays, or, while it plays, whether the entry can be sought)
+// makes the press wait for that answer, unless a later zone passes it.
 PressDecision DecideZones(const ZoneTable& table, PressPoint p, WindowSize size, ZoneConditions known,
                           bool playingKnown)
 {
     known.seekable = false;
-    if (TableHasPassZone(table, p, size, known)) return PressDecision::Pass;
-    ZoneConditions more = known;
+    ZoneConditions answered = known;
+    PressDecision waits = PressDecision::Swallow;
     if (!playingKnown) {
-        more.playing = true;
-        if (TableHasPassZone(table, p, size, more)) return PressDecision::PassWhilePlaying;
+        answered.playing = true;
+        waits = PressDecision::PassWhilePlaying;
     } else if (known.playing) {
-        more.seekable = true;
-        if (TableHasPassZone(table, p, size, more)) return PressDecision::PassWhileSeekable;
+        answered.seekable = true;
+        waits = PressDecision::PassWhileSeekable;
     }
-    return PressDecision::Swallow;
+    PressDecision decision = PressDecision::Swallow;
+    for (int i = 0; i < table.count; ++i) {
+        const PassZone& zone = table.zones[i];
+        bool holds = ConditionHolds(zone.activeWhen, known, size);
+        if (!holds && (decision != PressDecision::Swallow || !ConditionHolds(zone.activeWhen, answered, size))) continue;
+        if (!ZoneContains(zone, table, p, size)) continue;
+        if (holds) return PressDecision::Pass;
+        decision = waits;
+    }
+    return decision;
 }
 
 PressDecision DecideWithoutPlaying(const ZoneTable& table, PressPoint p, WindowSize size, bool sizeUnlocked)

@@ -45,19 +45,17 @@ struct ZoneTable {
     int32_t referenceHeight;
 };
 
-// What the gate learns from the player for one press, for every kind of
-// window: the scale (main: request 608; equalizer: its width; others 0), the
-// shade (main, equalizer, playlist: request 638 or the height; others
-// false), playing (main: request 104 at every press; others false, asked
-// later only where a zone needs it) and the newer-host flag.
+// What the player said for one press: the scale (request 608, main window
+// only; 0 where not asked), the shade (main, equalizer, playlist: request 638
+// or the height; false elsewhere) and whether it plays (main: request 104 at
+// every press; false elsewhere, asked later only where a zone needs it).
 struct HostViewState {
     unsigned scaleShift;
     bool shaded;
     bool playing;
-    bool newerHost;
 };
 
-// The press point: lParam halves read unsigned, shifted right by the scale.
+// The press point: lParam halves, read unsigned.
 struct PressPoint {
     uint32_t x;
     uint32_t y;
@@ -77,12 +75,21 @@ inline bool IsShadedAnswer(intptr_t answer) { return answer == 1; }
 const int32_t kShadedHeight = 14;
 inline bool IsShadedHeight(int32_t height) { return height == kShadedHeight; }
 
-inline PressPoint PressPointFromLParam(uintptr_t lParam, unsigned scaleShift)
+inline PressPoint PressPointFromLParam(uintptr_t lParam)
 {
     PressPoint p;
-    p.x = (uint32_t)(lParam & 0xFFFF) >> scaleShift;
-    p.y = (uint32_t)((lParam >> 16) & 0xFFFF) >> scaleShift;
+    p.x = (uint32_t)(lParam & 0xFFFF);
+    p.y = (uint32_t)((lParam >> 16) & 0xFFFF);
     return p;
+}
+
+// The point in skin pixels: shifted right by the scale.
+inline PressPoint ScaledPoint(PressPoint p, unsigned scaleShift)
+{
+    PressPoint scaled;
+    scaled.x = p.x >> scaleShift;
+    scaled.y = p.y >> scaleShift;
+    return scaled;
 }
 
 // Size from a rectangle's edges; widened so that no edge values can overflow.
@@ -131,10 +138,10 @@ inline bool Passes(PressDecision d, bool answer)
 // in seconds, -1 for a stream or an unknown length.
 inline bool IsSeekableLength(intptr_t seconds) { return seconds > 0; }
 
-// The player's resize grip of the video window and the generic frames,
-// measured from the lower-right corner itself (reference size 0 x 116): the
-// cells with x >= W - 19, y >= H - 19 and (W - x) + (H - y) <= 30, one step of
-// one pixel per row from (W - 11, H - 19) to (W - 19, H - 11). Its right
+// The player's resize grip of the playlist, the video window and the generic
+// frames, measured from the lower-right corner itself (reference size 0 x 116):
+// the cells with x >= W - 19, y >= H - 19 and (W - x) + (H - y) <= 30, one step
+// of one pixel per row from (W - 11, H - 19) to (W - 19, H - 11). Its right
 // column x = W and bottom row y = H lie one pixel beyond the window.
 #define TAVRIN_CORNER_GRIP_FROM_EDGE                                      \
     {-19, 0, zone::Right, 105, 116, zone::Bottom, zone::WhileSizeUnlocked}, \

@@ -21,10 +21,9 @@ void ReadPlaylistButtonSetting(const char* playerIni)
     g_oldschoolButtons = playerIni && GetPrivateProfileIntA("Winamp", "ospb", 0, playerIni) != 0;
 }
 
-static PressDecision PlaylistDecision(UINT, const PressView& press, KindLocks locks)
+static bool PlaylistColumnOpen()
 {
-    if (g_columnOpen && !press.view.shaded) return PressDecision::Pass;
-    return PlaylistPressDecision(press.point, press.size, press.view.shaded, locks.size);
+    return g_columnOpen;
 }
 
 // The player opens a column at every press it gets on a button, locked or
@@ -37,7 +36,7 @@ static void PlaylistPressDecided(HWND hwnd, UINT, LPARAM lParam, bool passed)
     WindowSize size;
     if (wasOpen || !passed || g_oldschoolButtons) return;
     if (!ReadWindowSize(hwnd, &size) || IsShadedHeight(size.height)) return;
-    g_columnOpen = OpensPlaylistColumn(PressPointFromLParam((uintptr_t)lParam, 0), size);
+    g_columnOpen = OpensPlaylistColumn(PressPointFromLParam((uintptr_t)lParam), size);
 }
 
 static bool PlaylistMessage(HWND, UINT message, WPARAM wParam, LPARAM, LRESULT*)
@@ -49,8 +48,18 @@ static bool PlaylistMessage(HWND, UINT message, WPARAM wParam, LPARAM, LRESULT*)
 }
 
 static const GateRow kPlaylistRow = {
-    LockKind::Playlist, &g_playlistWindow, ScaleFrom::None, true, kShadePlaylist, false, false, true,
-    &kPlaylistNormalZones, &kPlaylistShadedZones, PlaylistDecision, PlaylistMessage, PlaylistPressDecided,
+    LockKind::Playlist,    // lock
+    &g_playlistWindow,     // window
+    0,                     // findWindow
+    false,                 // asksScale
+    true,                  // shadeTest
+    kShadePlaylist,        // shadeWindow
+    false,                 // asksPlaying: only for a press on the mini visualisation
+    false,                 // doubleClickIsPress
+    true,                  // hostable
+    PlaylistColumnOpen,    // columnOpen
+    PlaylistMessage,       // ownMessage: what closes the column
+    PlaylistPressDecided,  // pressDecided: what opens it
 };
 
 LRESULT CALLBACK PlaylistFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

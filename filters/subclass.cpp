@@ -40,14 +40,23 @@ void SetFilter(const Subclass& window, WNDPROC filter)
     SetProcedure(window.hwnd, window.unicode, filter);
 }
 
+bool InstallFilter(Subclass* window, HWND hwnd, WNDPROC filter, bool (*keep)(const Subclass& window))
+{
+    *window = ReadSubclass(hwnd);
+    if (!window->previous) return false;
+    window->installed = true;
+    if (keep && !keep(*window)) {
+        window->installed = false;
+        return false;
+    }
+    SetFilter(*window, filter);
+    return true;
+}
+
 bool InstallSubclass(Subclass* window, HWND hwnd, WNDPROC filter)
 {
     if (window->installed && window->hwnd == hwnd && IsWindow(hwnd)) return true;
-    *window = ReadSubclass(hwnd);
-    if (!window->previous) return false;
-    SetFilter(*window, filter);
-    window->installed = true;
-    return true;
+    return InstallFilter(window, hwnd, filter, 0);
 }
 
 void PutBackSubclass(Subclass* window)

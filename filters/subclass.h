@@ -1,6 +1,7 @@
 // Putting a filter in front of a window's own procedure, handing messages on
 // to that procedure and taking the filter out again: the one place that does
-// it, for the four fixed windows and the generic frames alike.
+// it, for the four fixed windows, the generic frames and a modern skin's
+// windows alike.
 //
 // The player's windows are Unicode windows today (ANSI ones on older
 // players). A filter goes in with the window's own character set, chosen once
@@ -28,10 +29,17 @@ Subclass ReadSubclass(HWND hwnd);
 // Puts the filter in place of the procedure that ReadSubclass found.
 void SetFilter(const Subclass& window, WNDPROC filter);
 
-// ReadSubclass and SetFilter into *window; false (nothing installed) when the
-// window has no procedure. A window already running through this filter from
-// an earlier install is left as it is: storing the filter as its own
-// predecessor would loop forever.
+// Puts the filter in front of the window's procedure, in the window's own
+// character set, and fills *window with what the filter hands messages on to
+// (installed). keep, when not 0, is given that record before the filter goes
+// in, to store it where the filter looks for it; when it returns false,
+// nothing is installed. False, with nothing installed, also when the window
+// has no procedure.
+bool InstallFilter(Subclass* window, HWND hwnd, WNDPROC filter, bool (*keep)(const Subclass& window));
+
+// InstallFilter for a window with one record of its own; a window already
+// running through this filter from an earlier install is left as it is:
+// storing the filter as its own predecessor would loop forever.
 bool InstallSubclass(Subclass* window, HWND hwnd, WNDPROC filter);
 
 // Gives the window its previous procedure back, unconditionally (roll-back).

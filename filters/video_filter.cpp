@@ -1,6 +1,6 @@
 // VideoFilterProc: the player's video window, movable and resizable.
+#include "filters/ctrl_key.h"
 #include "filters/filter_gate.h"
-#include "filters/video_zones.h"
 #include "host/host_interface.h"
 
 Subclass g_videoWindow;
@@ -36,8 +36,18 @@ static bool VideoMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM, LRESULT
 }
 
 static const GateRow kVideoRow = {
-    LockKind::Video, &g_videoWindow, ScaleFrom::None, false, 0, false, false, true,
-    &kVideoZones, &kVideoZones, 0, VideoMessage, VideoPressDecided,
+    LockKind::Video,    // lock
+    &g_videoWindow,     // window
+    0,                  // findWindow
+    false,              // asksScale
+    false,              // shadeTest: no windowshade mode
+    0,                  // shadeWindow
+    false,              // asksPlaying
+    false,              // doubleClickIsPress
+    true,               // hostable
+    0,                  // columnOpen
+    VideoMessage,       // ownMessage: the move command
+    VideoPressDecided,  // pressDecided: a passed gesture may move the window
 };
 
 LRESULT CALLBACK VideoFilterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -12,9 +12,3 @@ static const PassZone kZones[] = {
 };
 
 const ZoneTable kVideoZones = TAVRIN_ZONE_TABLE(kZones, 0, 116);
-
-bool VideoPressPasses(PressPoint p, WindowSize size, bool sizeLocked)
-{
-    const ZoneConditions when = {false, !sizeLocked, false};
-    return TableHasPassZone(kVideoZones, p, size, when);
-}

@@ -7,6 +7,4 @@
 
 extern const ZoneTable kVideoZones;
 
-bool VideoPressPasses(PressPoint p, WindowSize size, bool sizeLocked);
-
 #endif

@@ -5,9 +5,11 @@
 #include "dialog/config_dialog.h"
 #include "filters/filter_gate.h"
 #include "filters/gen_windows.h"
+#include "filters/main_filter.h"
 #include "filters/playlist_filter.h"
 #include "host/host_interface.h"
 #include "menus/lock_item.h"
+#include "plugin/player_messages.h"
 #include "settings/lock_settings.h"
 #include "skin/modern_skin.h"
 
@@ -105,6 +107,7 @@ static int __cdecl PluginInit(void)
             return 1;
         }
     }
+    SetPlayerMessageHandler(RoutePlayerMessage);
 
     // The player's own string, not copied: it lives as long as the player.
     const char* iniPath = (const char*)SendHostRequest(0, kRequestIniPath);
@@ -128,6 +131,7 @@ static void __cdecl PluginQuit(void)
     // some chain only hands messages on, whatever the player still sends
     // while it shuts down (the skin engine quits after us).
     SetFiltersActive(false);
+    SetPlayerMessageHandler(0);
 
     // The eight flags, also during a suspension, which is not stored.
     SaveLockSettings();

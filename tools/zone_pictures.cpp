@@ -6,11 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "filters/equalizer_zones.h"
-#include "filters/gen_zones.h"
-#include "filters/main_zones.h"
-#include "filters/playlist_zones.h"
-#include "filters/video_zones.h"
+#include "press_inputs.h"
 
 namespace {
 
@@ -29,14 +25,16 @@ const Rgb kOutline = {0xd0, 0xd4, 0xda};
 // Whether a press passes, given whether the player plays and the size lock is off.
 typedef bool (*Decision)(PressPoint p, WindowSize s, bool playing, bool sizeFree);
 
-bool MainNormal(PressPoint p, WindowSize, bool playing, bool) { return MainPressPasses(p, false, playing, true); }
-bool MainShaded(PressPoint p, WindowSize, bool playing, bool) { return MainPressPasses(p, true, playing, true); }
-bool EqualizerNormal(PressPoint p, WindowSize, bool, bool) { return EqualizerPressPasses(p, false); }
-bool EqualizerShaded(PressPoint p, WindowSize, bool, bool) { return EqualizerPressPasses(p, true); }
-bool PlaylistNormal(PressPoint p, WindowSize s, bool playing, bool free) { return PlaylistPressPasses(p, s, false, !free, playing); }
-bool PlaylistShaded(PressPoint p, WindowSize s, bool playing, bool free) { return PlaylistPressPasses(p, s, true, !free, playing); }
-bool Video(PressPoint p, WindowSize s, bool, bool free) { return VideoPressPasses(p, s, !free); }
-bool Gen(PressPoint p, WindowSize s, bool, bool free) { return GenPressPasses(p, s, !free); }
+// The main window's bars with an entry that can be sought; the playlist's
+// mini visualisation waits for whether the player plays.
+bool MainNormal(PressPoint p, WindowSize, bool playing, bool) { return PassesWith(MainPress(p, false, playing), true); }
+bool MainShaded(PressPoint p, WindowSize, bool playing, bool) { return PassesWith(MainPress(p, true, playing), true); }
+bool EqualizerNormal(PressPoint p, WindowSize s, bool, bool) { return PassesWith(EqualizerPress(p, false, s.width), kNoAnswer); }
+bool EqualizerShaded(PressPoint p, WindowSize s, bool, bool) { return PassesWith(EqualizerPress(p, true, s.width), kNoAnswer); }
+bool PlaylistNormal(PressPoint p, WindowSize s, bool playing, bool free) { return PassesWith(PlaylistPress(p, s, false, !free), playing); }
+bool PlaylistShaded(PressPoint p, WindowSize s, bool playing, bool free) { return PassesWith(PlaylistPress(p, s, true, !free), playing); }
+bool Video(PressPoint p, WindowSize s, bool, bool free) { return PassesWith(SizedPress(LockKind::Video, p, s, !free), kNoAnswer); }
+bool Gen(PressPoint p, WindowSize s, bool, bool free) { return PassesWith(SizedPress(LockKind::Gen, p, s, !free), kNoAnswer); }
 
 struct Picture {
     const char* name;

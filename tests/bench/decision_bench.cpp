@@ -3,12 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include "filters/equalizer_zones.h"
 #include "filters/gen_registry.h"
-#include "filters/gen_zones.h"
-#include "filters/main_zones.h"
-#include "filters/playlist_zones.h"
-#include "filters/video_zones.h"
+#include "press_inputs.h"
 
 // Every malloc, calloc and realloc of the program goes through these (linked
 // with --wrap), so a benchmark can tell whether its loop allocated.
@@ -27,34 +23,40 @@ namespace {
 // Presses spread over the window and beyond it, so that hits and misses mix.
 const PressPoint kPresses[8] = {{100, 5}, {10, 5}, {20, 77}, {258, 7}, {274, 115}, {150, 66}, {65535, 3}, {200, 200}};
 
-template <typename F>
-void RunDecision(benchmark::State& state, F decide)
+// One window's locked press, decided at each of the presses in turn and
+// taken with the answer it may wait for.
+void RunDecision(benchmark::State& state, PressInput press, bool answer)
 {
     long before = g_allocations;
     unsigned i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(decide(kPresses[i++ & 7]));
+    for (auto _ : state) {
+        press.point = kPresses[i++ & 7];
+        benchmark::DoNotOptimize(PassesWith(press, answer));
+    }
     state.counters["allocations"] = (double)(g_allocations - before);
 }
 
+// Playing an entry that can be sought.
 void MainPress(benchmark::State& state)
 {
-    RunDecision(state, [](PressPoint p) { return MainPressPasses(p, false, true, true); });
+    RunDecision(state, ::MainPress(kPresses[0], false, true), true);
 }
 void EqualizerPress(benchmark::State& state)
 {
-    RunDecision(state, [](PressPoint p) { return EqualizerPressPasses(p, false); });
+    RunDecision(state, ::EqualizerPress(kPresses[0], false), kNoAnswer);
 }
+// Playing, only the move lock.
 void PlaylistPress(benchmark::State& state)
 {
-    RunDecision(state, [](PressPoint p) { return PlaylistPressPasses(p, WindowSize{400, 232}, false, false, true); });
+    RunDecision(state, ::PlaylistPress(kPresses[0], WindowSize{400, 232}, false, false), true);
 }
 void VideoPress(benchmark::State& state)
 {
-    RunDecision(state, [](PressPoint p) { return VideoPressPasses(p, WindowSize{275, 232}, false); });
+    RunDecision(state, ::SizedPress(LockKind::Video, kPresses[0], WindowSize{275, 232}, false), kNoAnswer);
 }
 void GenPress(benchmark::State& state)
 {
-    RunDecision(state, [](PressPoint p) { return GenPressPasses(p, WindowSize{275, 116}, false); });
+    RunDecision(state, ::SizedPress(LockKind::Gen, kPresses[0], WindowSize{275, 116}, false), kNoAnswer);
 }
 
 void RegistryLookup(benchmark::State& state)

@@ -1,14 +1,12 @@
-// libFuzzer target over the decisions: any lParam, window size, scale answer
-// and flags must decide without a fault, and the size lock may only ever take
-// presses away, never add them.
+// libFuzzer target over the decision: any lParam, window size, scale answer
+// and state, on every kind of window, must decide without a fault; a point at
+// 32768 or beyond once scaled never passes the fixed windows, and the size
+// lock may only ever take presses away, never add them.
 #include <stdint.h>
 #include <string.h>
 
 #include "filters/equalizer_zones.h"
-#include "filters/gen_zones.h"
-#include "filters/main_zones.h"
-#include "filters/playlist_zones.h"
-#include "filters/video_zones.h"
+#include "press_inputs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -20,18 +18,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } in;
     if (size < sizeof(in)) return 0;
     memcpy(&in, data, sizeof(in));
-    bool shaded = in.flags & 1, playing = in.flags & 2;
-    PressPoint p = PressPointFromLParam(in.lParam, ScaleShiftFromAnswer(in.scaleAnswer));
+    bool shaded = in.flags & 1, playing = in.flags & 2, doubleClick = in.flags & 4, columnOpen = in.flags & 8;
+    bool answer = in.flags & 16;
+    PressPoint p = PressPointFromLParam(in.lParam);
     WindowSize s = WindowSizeFromRect(in.left, in.top, in.right, in.bottom);
 
-    MainPressPasses(p, shaded, playing, true);
-    EqualizerPressPasses(p, shaded);
-    if (p.x >= 32768 || p.y >= 32768) {
-        if (MainPressPasses(p, shaded, playing, true) || EqualizerPressPasses(p, shaded)) __builtin_trap();
+    unsigned shift = ScaleShiftFromAnswer(in.scaleAnswer);
+    PressInput main = MainPress(p, shaded, playing, shift);
+    main.doubleClick = doubleClick;
+    PressPoint mainPoint = ScaledPoint(p, shift);
+    if ((mainPoint.x >= 32768 || mainPoint.y >= 32768) && PassesWith(main, answer)) __builtin_trap();
+
+    PressInput equalizer = EqualizerPress(p, shaded, s.width);
+    equalizer.size = s;
+    PressPoint equalizerPoint = ScaledPoint(p, EqualizerScaleShift(s.width));
+    if ((equalizerPoint.x >= 32768 || equalizerPoint.y >= 32768) && PassesWith(equalizer, answer)) __builtin_trap();
+
+    const LockKind kResizable[] = {LockKind::Playlist, LockKind::Video, LockKind::Gen};
+    for (LockKind kind : kResizable) {
+        PressInput locked = SizedPress(kind, p, s, true);
+        locked.view.shaded = kind == LockKind::Playlist && shaded;
+        locked.columnOpen = kind == LockKind::Playlist && columnOpen;
+        PressInput free = locked;
+        free.locks.size = false;
+        if (PassesWith(locked, answer) && !PassesWith(free, answer)) __builtin_trap();
     }
-    PressPoint raw = PressPointFromLParam(in.lParam, 0);
-    if (PlaylistPressPasses(raw, s, shaded, true, playing) && !PlaylistPressPasses(raw, s, shaded, false, playing)) __builtin_trap();
-    if (VideoPressPasses(raw, s, true) && !VideoPressPasses(raw, s, false)) __builtin_trap();
-    if (GenPressPasses(raw, s, true) && !GenPressPasses(raw, s, false)) __builtin_trap();
     return 0;
 }

@@ -7,6 +7,11 @@
 
 namespace {
 
+bool EqualizerPasses(PressPoint p, bool shaded, int32_t width = 275)
+{
+    return PassesWith(EqualizerPress(p, shaded, width), kNoAnswer);
+}
+
 // The edges of the player's controls; the former columns' two right-hand
 // pixels and the rows above and below the sliders now drag on the player.
 const PressCase kNormalCases[] = {
@@ -30,12 +35,12 @@ const PressCase kShadedCases[] = {
 
 TEST(EqualizerZones, NormalMode)
 {
-    for (const PressCase& c : kNormalCases) EXPECT_EQ(c.passes, EqualizerPressPasses(At(c.x, c.y), false)) << Where(c);
+    for (const PressCase& c : kNormalCases) EXPECT_EQ(c.passes, EqualizerPasses(At(c.x, c.y), false)) << Where(c);
 }
 
 TEST(EqualizerZones, ShadedMode)
 {
-    for (const PressCase& c : kShadedCases) EXPECT_EQ(c.passes, EqualizerPressPasses(At(c.x, c.y), true)) << Where(c);
+    for (const PressCase& c : kShadedCases) EXPECT_EQ(c.passes, EqualizerPasses(At(c.x, c.y), true)) << Where(c);
 }
 
 // Every pixel of the skin and beyond, both modes.
@@ -44,7 +49,7 @@ TEST(EqualizerZones, PassesExactlyWhereThePlayerClaims)
     for (int shaded = 0; shaded < 2; ++shaded) {
         for (uint32_t y = 0; y < 130; ++y) {
             for (uint32_t x = 0; x < 300; ++x) {
-                ASSERT_EQ(player::EqualizerClaims(x, y, shaded), EqualizerPressPasses(At(x, y), shaded))
+                ASSERT_EQ(player::EqualizerClaims(x, y, shaded), EqualizerPasses(At(x, y), shaded))
                     << x << "," << y << (shaded ? " shaded" : "");
             }
         }
@@ -61,9 +66,9 @@ TEST(EqualizerZones, ScaleComesFromTheWidth)
     EXPECT_EQ(0u, EqualizerScaleShift(-550));
     // Band 2 at (96, 90): at 275 wide it is pressed there, at 550 at (192, 180);
     // halved, (96, 90) would be (48, 45), below the +12 dB button.
-    EXPECT_TRUE(EqualizerPressPasses(PressPointFromLParam(LParamOf(96, 90), EqualizerScaleShift(275)), false));
-    EXPECT_TRUE(EqualizerPressPasses(PressPointFromLParam(LParamOf(192, 180), EqualizerScaleShift(550)), false));
-    EXPECT_FALSE(EqualizerPressPasses(PressPointFromLParam(LParamOf(96, 90), EqualizerScaleShift(550)), false));
+    EXPECT_TRUE(EqualizerPasses(At(96, 90), false, 275));
+    EXPECT_TRUE(EqualizerPasses(At(192, 180), false, 550));
+    EXPECT_FALSE(EqualizerPasses(At(96, 90), false, 550));
 }
 
 TEST(EqualizerZones, NothingPassesBeyondTheSkin)
@@ -71,10 +76,10 @@ TEST(EqualizerZones, NothingPassesBeyondTheSkin)
     for (uint32_t y = 0; y < 300; ++y) {
         for (uint32_t x = 0; x < 400; ++x) {
             if (x >= 274 || y >= 102) {
-                ASSERT_FALSE(EqualizerPressPasses(At(x, y), false)) << x << "," << y;
+                ASSERT_FALSE(EqualizerPasses(At(x, y), false)) << x << "," << y;
             }
             if (y >= 13) {
-                ASSERT_FALSE(EqualizerPressPasses(At(x, y), true)) << x << "," << y;
+                ASSERT_FALSE(EqualizerPasses(At(x, y), true)) << x << "," << y;
             }
         }
     }
@@ -85,8 +90,8 @@ TEST(EqualizerZones, DoubleSizeDecidesAsTheSkinPixel)
     for (uint32_t Y = 0; Y < 240; ++Y) {
         for (uint32_t X = 0; X < 560; ++X) {
             for (int shaded = 0; shaded < 2; ++shaded) {
-                ASSERT_EQ(EqualizerPressPasses(At(X / 2, Y / 2), shaded),
-                          EqualizerPressPasses(PressPointFromLParam(LParamOf(X, Y), 1), shaded))
+                ASSERT_EQ(EqualizerPasses(At(X / 2, Y / 2), shaded),
+                          EqualizerPasses(PressPointFromLParam(LParamOf(X, Y)), shaded, 550))
                     << X << "," << Y;
             }
         }

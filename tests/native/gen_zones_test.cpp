@@ -1,13 +1,17 @@
 // The generic frames' decision.
 #include <gtest/gtest.h>
 
-#include "filters/gen_zones.h"
 #include "player_controls.h"
 #include "press_cases.h"
 
 namespace {
 
 const bool SizeFree = false, SizeLocked = true;
+
+bool GenPasses(PressPoint p, WindowSize size, bool sizeLocked)
+{
+    return PassesWith(SizedPress(LockKind::Gen, p, size, sizeLocked), kNoAnswer);
+}
 
 const SizedCase kCases[] = {
     {275, 116, SizeLocked, 265, 3, kPass},     {275, 116, SizeLocked, 264, 3, kSwallow},  // close
@@ -31,7 +35,7 @@ const SizedCase kCases[] = {
 TEST(GenZones, TabledCases)
 {
     for (const SizedCase& c : kCases) {
-        EXPECT_EQ(c.passes, GenPressPasses(At(c.x, c.y), WindowSize{c.w, c.h}, c.sizeLocked)) << Describe(c);
+        EXPECT_EQ(c.passes, GenPasses(At(c.x, c.y), WindowSize{c.w, c.h}, c.sizeLocked)) << Describe(c);
     }
 }
 
@@ -39,17 +43,7 @@ TEST(GenZones, TabledCases)
 TEST(GenZones, PassesExactlyWhereThePlayerClaims)
 {
     const WindowSize sizes[] = {{275, 116}, {400, 300}, {60, 40}};
-    for (WindowSize s : sizes) {
-        for (bool sizeLocked : {false, true}) {
-            for (uint32_t y = 0; y <= (uint32_t)s.height + 2; ++y) {
-                for (uint32_t x = 0; x <= (uint32_t)s.width + 2; ++x) {
-                    ASSERT_EQ(player::GenClaims(x, y, s.width, s.height, sizeLocked),
-                              GenPressPasses(At(x, y), s, sizeLocked))
-                        << s.width << "x" << s.height << " at " << x << "," << y << (sizeLocked ? " size-locked" : "");
-                }
-            }
-        }
-    }
+    ExpectPassesExactlyWhereClaimed(LockKind::Gen, sizes, 3, player::GenClaims);
 }
 
 }  // namespace

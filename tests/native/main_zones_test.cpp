@@ -1,7 +1,6 @@
 // The main window's decision (normal and shaded tables, playing, scale).
 #include <gtest/gtest.h>
 
-#include "filters/main_zones.h"
 #include "player_controls.h"
 #include "press_cases.h"
 
@@ -14,6 +13,13 @@ struct MainCase {
 
 const bool N = false, S = true;  // normal, shaded
 const bool Idle = false, Playing = true;
+const bool kSeekable = true;  // the answer a press on a bar waits for
+
+// With the playing entry one that can be sought.
+bool MainPasses(PressPoint p, bool shaded, bool playing, unsigned scaleShift = 0)
+{
+    return PassesWith(MainPress(p, shaded, playing, scaleShift), kSeekable);
+}
 
 // The edges of the player's controls, and former holes that drag on the player.
 const MainCase kMainCases[] = {
@@ -57,7 +63,7 @@ const MainCase kMainCases[] = {
 TEST(MainZones, TabledCases)
 {
     for (const MainCase& c : kMainCases) {
-        EXPECT_EQ(c.passes, MainPressPasses(At(c.x, c.y), c.shaded, c.playing, true))
+        EXPECT_EQ(c.passes, MainPasses(At(c.x, c.y), c.shaded, c.playing))
             << "(" << c.x << ", " << c.y << ") shaded " << c.shaded << " playing " << c.playing;
     }
 }
@@ -70,7 +76,7 @@ TEST(MainZones, PassesExactlyWhereThePlayerClaims)
         bool shaded = mode & 1, playing = mode & 2;
         for (uint32_t y = 0; y < 130; ++y) {
             for (uint32_t x = 0; x < 300; ++x) {
-                ASSERT_EQ(player::MainClaims(x, y, shaded, playing), MainPressPasses(At(x, y), shaded, playing, true))
+                ASSERT_EQ(player::MainClaims(x, y, shaded, playing), MainPasses(At(x, y), shaded, playing))
                     << x << "," << y << (shaded ? " shaded" : "") << (playing ? " playing" : "");
             }
         }
@@ -82,10 +88,10 @@ TEST(MainZones, NothingPassesBeyondTheSkin)
     for (uint32_t y = 0; y < 300; ++y) {
         for (uint32_t x = 0; x < 400; ++x) {
             if (x >= 273 || y >= 107) {
-                ASSERT_FALSE(MainPressPasses(At(x, y), false, true, true)) << x << "," << y;
+                ASSERT_FALSE(MainPasses(At(x, y), false, true)) << x << "," << y;
             }
             if (y >= 14) {
-                ASSERT_FALSE(MainPressPasses(At(x, y), true, true, true)) << x << "," << y;
+                ASSERT_FALSE(MainPasses(At(x, y), true, true)) << x << "," << y;
             }
         }
     }
@@ -100,20 +106,20 @@ TEST(MainZones, DoubleSizeDecidesAsTheSkinPixel)
             for (uint32_t X = 0; X < 2 * 275 + 2; ++X) {
                 for (int mode = 0; mode < 4; ++mode) {
                     bool shaded = mode & 1, playing = mode & 2;
-                    ASSERT_EQ(MainPressPasses(At(X / 2, Y / 2), shaded, playing, true),
-                              MainPressPasses(PressPointFromLParam(LParamOf(X, Y), shift), shaded, playing, true))
+                    ASSERT_EQ(MainPasses(At(X / 2, Y / 2), shaded, playing),
+                              MainPasses(PressPointFromLParam(LParamOf(X, Y)), shaded, playing, shift))
                         << X << "," << Y << " mode " << mode;
                 }
             }
         }
     }
-    EXPECT_TRUE(MainPressPasses(PressPointFromLParam(LParamOf(12, 6), 1), false, false, true));
-    EXPECT_TRUE(MainPressPasses(PressPointFromLParam(LParamOf(13, 7), 1), false, false, true));
-    EXPECT_TRUE(MainPressPasses(PressPointFromLParam(LParamOf(12, 7), 1), false, false, true));
-    EXPECT_FALSE(MainPressPasses(PressPointFromLParam(LParamOf(9, 5), 1), false, false, true));  // (4, 2)
+    EXPECT_TRUE(MainPasses(At(12, 6), false, false, 1));
+    EXPECT_TRUE(MainPasses(At(13, 7), false, false, 1));
+    EXPECT_TRUE(MainPasses(At(12, 7), false, false, 1));
+    EXPECT_FALSE(MainPasses(At(9, 5), false, false, 1));  // (4, 2)
     // Answer 32 acts as 0: (12, 6) is then the skin pixel (12, 6), on the top-left button.
-    EXPECT_TRUE(MainPressPasses(PressPointFromLParam(LParamOf(12, 6), ScaleShiftFromAnswer(32)), false, false, true));
-    EXPECT_FALSE(MainPressPasses(PressPointFromLParam(LParamOf(20, 6), ScaleShiftFromAnswer(32)), false, false, true));
+    EXPECT_TRUE(MainPasses(At(12, 6), false, false, ScaleShiftFromAnswer(32)));
+    EXPECT_FALSE(MainPasses(At(20, 6), false, false, ScaleShiftFromAnswer(32)));
 }
 
 // The player's own double-click actions on the main window, first match
@@ -138,16 +144,16 @@ TEST(MainZones, DoubleClicksPassOnThePlayersTargetsAndAreOtherwisePresses)
         bool shaded = mode & 1, playing = mode & 2;
         for (uint32_t y = 0; y < 130; ++y) {
             for (uint32_t x = 0; x < 300; ++x) {
-                bool expected = PlayerActsOnDoubleClick(x, y, shaded) || MainPressPasses(At(x, y), shaded, playing, true);
-                ASSERT_EQ(expected, MainDoubleClickPasses(At(x, y), shaded, playing, true))
+                bool expected = PlayerActsOnDoubleClick(x, y, shaded) || MainPasses(At(x, y), shaded, playing);
+                ASSERT_EQ(expected, PassesWith(MainDoubleClick(At(x, y), shaded, playing), kSeekable))
                     << x << "," << y << " mode " << mode;
             }
         }
     }
-    EXPECT_TRUE(MainDoubleClickPasses(At(100, 5), false, false, true));    // title strip
-    EXPECT_FALSE(MainDoubleClickPasses(At(150, 50), false, false, true));  // display: a press, swallowed
-    EXPECT_FALSE(MainDoubleClickPasses(At(250, 14), false, false, true));  // right of the toggle: a press
-    EXPECT_FALSE(MainDoubleClickPasses(At(65535, 5), false, false, true));
+    EXPECT_TRUE(PassesWith(MainDoubleClick(At(100, 5), false, false), kSeekable));    // title strip
+    EXPECT_FALSE(PassesWith(MainDoubleClick(At(150, 50), false, false), kSeekable));  // display: a press, swallowed
+    EXPECT_FALSE(PassesWith(MainDoubleClick(At(250, 14), false, false), kSeekable));  // right of the toggle: a press
+    EXPECT_FALSE(PassesWith(MainDoubleClick(At(65535, 5), false, false), kSeekable));
 }
 
 // A stream cannot be sought: the player does not claim its position bar (nor
@@ -167,16 +173,17 @@ TEST(MainZones, TheBarsArePassedOnlyForAnEntryThatCanBeSought)
         {140, 95, N, PressDecision::Pass},             {243, 6, S, PressDecision::Swallow},
     };
     for (const BarCase& c : kCases) {
-        EXPECT_EQ(c.decision, MainPressDecision(At(c.x, c.y), c.shaded, true)) << c.x << "," << c.y;
+        EXPECT_EQ(c.decision, DecidePress(MainPress(At(c.x, c.y), c.shaded, true))) << c.x << "," << c.y;
         // Shaded, the bar lies on the title strip, whose double-click shades.
         if (!c.shaded) {
-            EXPECT_EQ(c.decision, MainDoubleClickDecision(At(c.x, c.y), c.shaded, true)) << c.x;
+            EXPECT_EQ(c.decision, DecidePress(MainDoubleClick(At(c.x, c.y), c.shaded, true))) << c.x;
         }
         bool onBar = c.decision == PressDecision::PassWhileSeekable;
-        EXPECT_EQ(!onBar && c.decision == PressDecision::Pass, MainPressPasses(At(c.x, c.y), c.shaded, true, false));
+        EXPECT_EQ(!onBar && c.decision == PressDecision::Pass,
+                  PassesWith(MainPress(At(c.x, c.y), c.shaded, true), !kSeekable));
         // Stopped, the bar is nobody's: nothing to ask.
         if (onBar) {
-            EXPECT_EQ(PressDecision::Swallow, MainPressDecision(At(c.x, c.y), c.shaded, false));
+            EXPECT_EQ(PressDecision::Swallow, DecidePress(MainPress(At(c.x, c.y), c.shaded, false)));
         }
     }
 }

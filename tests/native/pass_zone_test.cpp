@@ -14,7 +14,7 @@ TEST(PressPoint, HalvesAreUnsignedAndNeverSignExtended)
         {0xFFFFFFFFu, 65535, 65535}, {0x0005000Au, 10, 5},        {0xFFFF0000u, 0, 65535},
     };
     for (const auto& c : cases) {
-        PressPoint p = PressPointFromLParam(c.lParam, 0);
+        PressPoint p = PressPointFromLParam(c.lParam);
         EXPECT_EQ(c.x, p.x) << std::hex << c.lParam;
         EXPECT_EQ(c.y, p.y) << std::hex << c.lParam;
     }
@@ -28,7 +28,7 @@ TEST(PressPoint, OnlyTheLowFiveBitsOfTheScaleAnswerCount)
     } const cases[] = {{0, 0}, {1, 1}, {31, 31}, {32, 0}, {33, 1}, {-1, 31}, {0x101, 1}};
     for (const auto& c : cases) EXPECT_EQ(c.shift, ScaleShiftFromAnswer(c.answer)) << c.answer;
 
-    PressPoint p = PressPointFromLParam(LParamOf(13, 7), ScaleShiftFromAnswer(33));
+    PressPoint p = ScaledPoint(PressPointFromLParam(LParamOf(13, 7)), ScaleShiftFromAnswer(33));
     EXPECT_EQ(6u, p.x);
     EXPECT_EQ(3u, p.y);
 }

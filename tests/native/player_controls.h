@@ -7,6 +7,8 @@
 
 #include <stdint.h>
 
+#include "player_grip.h"
+
 namespace player {
 
 inline bool In(int64_t v, int64_t lo, int64_t hi)
@@ -58,13 +60,6 @@ inline bool EqualizerClaims(int64_t x, int64_t y, bool shaded)
            || (In(y, 18, 30) && (In(x, 14, 38) || In(x, 39, 72) || In(x, 217, 261)));   // ON, AUTO, presets
 }
 
-// The lower-right grip: x >= W - 19, y >= H - 19 and (W - x) + (H - y) <= 30,
-// up to one pixel beyond the last column and row.
-inline bool Grip(int64_t x, int64_t y, int64_t w, int64_t h)
-{
-    return In(x, w - 19, w) && In(y, h - 19, h) && (w - x) + (h - y) <= 30;
-}
-
 inline bool PlaylistClaims(int64_t x, int64_t y, int64_t w, int64_t h, bool shaded, bool playing, bool sizeLocked)
 {
     bool titleButtons = In(y, 3, 12) && (In(x, w - 20, w - 11) || In(x, w - 10, w - 1));
@@ -80,19 +75,19 @@ inline bool PlaylistClaims(int64_t x, int64_t y, int64_t w, int64_t h, bool shad
            || (In(x, w - 15, w - 7) && (In(y, h - 36, h - 32) || In(y, h - 31, h - 27)))  // scroll arrows
            || (In(x, 12, w - 20) && In(y, 20, h - 38))                               // list
            || (In(x, w - 15, w - 7) && In(y, 20, h - 38))                            // scroll bar
-           || titleButtons || (!sizeLocked && Grip(x, y, w, h));
+           || titleButtons || (!sizeLocked && OnGrip(x, y, w, h));
 }
 
 inline bool VideoClaims(int64_t x, int64_t y, int64_t w, int64_t h, bool sizeLocked)
 {
     bool buttons = In(y, h - 29, h - 11) && (In(x, 9, 23) || In(x, 24, 38) || In(x, 39, 53) || In(x, 54, 68) ||
                                              In(x, 69, 83) || In(x, 84, 89));
-    return buttons || (In(x, w - 10, w - 1) && In(y, 3, 12)) || (!sizeLocked && Grip(x, y, w, h));
+    return buttons || (In(x, w - 10, w - 1) && In(y, 3, 12)) || (!sizeLocked && OnGrip(x, y, w, h));
 }
 
 inline bool GenClaims(int64_t x, int64_t y, int64_t w, int64_t h, bool sizeLocked)
 {
-    return (In(x, w - 10, w - 1) && In(y, 3, 12)) || (!sizeLocked && Grip(x, y, w, h));
+    return (In(x, w - 10, w - 1) && In(y, 3, 12)) || (!sizeLocked && OnGrip(x, y, w, h));
 }
 
 }  // namespace player

@@ -17,6 +17,12 @@ struct PlaylistCase {
 const bool N = false, S = true;
 const bool SizeFree = false, SizeLocked = true;
 
+// What the mini visualisation waits for is whether the player plays.
+bool PlaylistPasses(PressPoint p, WindowSize size, bool shaded, bool sizeLocked, bool playing)
+{
+    return PassesWith(PlaylistPress(p, size, shaded, sizeLocked), playing);
+}
+
 const PlaylistCase kCases[] = {
     // 275 x 116, only the move lock: grips live.
     {275, 116, N, SizeFree, 5, 5, kSwallow},     {275, 116, N, SizeFree, 100, 50, kPass},
@@ -88,7 +94,7 @@ TEST(PlaylistZones, TabledCases)
 {
     for (const PlaylistCase& c : kCases) {
         for (bool playing : {false, true}) {
-            EXPECT_EQ(c.passes, PlaylistPressPasses(At(c.x, c.y), WindowSize{c.w, c.h}, c.shaded, c.sizeLocked, playing))
+            EXPECT_EQ(c.passes, PlaylistPasses(At(c.x, c.y), WindowSize{c.w, c.h}, c.shaded, c.sizeLocked, playing))
                 << c.w << "x" << c.h << (c.shaded ? " shaded" : "") << (c.sizeLocked ? " size-locked" : "")
                 << " at (" << c.x << ", " << c.y << ")" << (playing ? " playing" : "");
         }
@@ -111,33 +117,15 @@ TEST(PlaylistZones, MiniVisualisationWhilePlayingOnAWideWindow)
         {400, 232, 100, 100, PressDecision::Pass},             // the list needs no answer
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.expected, PlaylistPressDecision(At(c.x, c.y), WindowSize{c.w, c.h}, false, true))
+        EXPECT_EQ(c.expected, DecidePress(PlaylistPress(At(c.x, c.y), WindowSize{c.w, c.h}, false, true)))
             << c.w << "x" << c.h << " at (" << c.x << ", " << c.y << ")";
     }
-}
-
-// The corner grip said another way: 256 <= tx <= 275, 97 <= ty <= 116, tx + ty >= 361.
-bool InPlaylistGrip(uint32_t x, uint32_t y, int32_t w, int32_t h)
-{
-    int64_t tx = (int64_t)x - w + 275, ty = (int64_t)y - h + 116;
-    return tx >= 256 && tx <= 275 && ty >= 97 && ty <= 116 && tx + ty >= 361;
 }
 
 TEST(PlaylistZones, GripIsTheCutSquareOverTheWholeWindow)
 {
     const WindowSize sizes[] = {{275, 116}, {400, 232}, {300, 500}};
-    for (WindowSize s : sizes) {
-        for (uint32_t y = 0; y <= (uint32_t)s.height + 2; ++y) {
-            for (uint32_t x = 0; x <= (uint32_t)s.width + 2; ++x) {
-                bool locked = PlaylistPressPasses(At(x, y), s, false, true, false);
-                bool free = PlaylistPressPasses(At(x, y), s, false, false, false);
-                ASSERT_EQ(locked || InPlaylistGrip(x, y, s.width, s.height), free)
-                    << s.width << "x" << s.height << " at " << x << "," << y;
-                // The size lock only ever takes presses away.
-                ASSERT_TRUE(!locked || free);
-            }
-        }
-    }
+    ExpectSizeLockTakesTheGrip(LockKind::Playlist, sizes, 3);
 }
 
 // Every pixel at several sizes, both modes, playing and stopped, with and
@@ -151,7 +139,7 @@ TEST(PlaylistZones, PassesExactlyWhereThePlayerClaims)
             for (uint32_t y = 0; y <= (uint32_t)s.height + 2; ++y) {
                 for (uint32_t x = 0; x <= (uint32_t)s.width + 2; ++x) {
                     ASSERT_EQ(player::PlaylistClaims(x, y, s.width, s.height, shaded, playing, sizeLocked),
-                              PlaylistPressPasses(At(x, y), s, shaded, sizeLocked, playing))
+                              PlaylistPasses(At(x, y), s, shaded, sizeLocked, playing))
                         << s.width << "x" << s.height << " at " << x << "," << y << " mode " << mode;
                 }
             }

@@ -1,13 +1,17 @@
 // The video window's decision: reference 0 x 116, one table, no shade.
 #include <gtest/gtest.h>
 
-#include "filters/video_zones.h"
 #include "player_controls.h"
 #include "press_cases.h"
 
 namespace {
 
 const bool SizeFree = false, SizeLocked = true;
+
+bool VideoPasses(PressPoint p, WindowSize size, bool sizeLocked)
+{
+    return PassesWith(SizedPress(LockKind::Video, p, size, sizeLocked), kNoAnswer);
+}
 
 const SizedCase kCases[] = {
     {275, 232, SizeFree, 5, 5, kSwallow},     {275, 232, SizeFree, 137, 5, kSwallow},
@@ -40,48 +44,21 @@ const SizedCase kCases[] = {
 TEST(VideoZones, TabledCases)
 {
     for (const SizedCase& c : kCases) {
-        EXPECT_EQ(c.passes, VideoPressPasses(At(c.x, c.y), WindowSize{c.w, c.h}, c.sizeLocked)) << Describe(c);
+        EXPECT_EQ(c.passes, VideoPasses(At(c.x, c.y), WindowSize{c.w, c.h}, c.sizeLocked)) << Describe(c);
     }
-}
-
-// The grip in window coordinates: x W-19..W, y H-19..H, less the cells with
-// (x - W) + (y - H) < -30.
-bool InVideoGrip(uint32_t x, uint32_t y, int32_t w, int32_t h)
-{
-    int64_t dx = (int64_t)x - w, dy = (int64_t)y - h;
-    return dx >= -19 && dx <= 0 && dy >= -19 && dy <= 0 && dx + dy >= -30;
 }
 
 TEST(VideoZones, GripMatchesItsWindowCoordinateDescription)
 {
     const WindowSize sizes[] = {{275, 232}, {400, 300}, {100, 50}, {30, 30}};
-    for (WindowSize s : sizes) {
-        for (uint32_t y = 0; y <= (uint32_t)s.height + 2; ++y) {
-            for (uint32_t x = 0; x <= (uint32_t)s.width + 2; ++x) {
-                bool locked = VideoPressPasses(At(x, y), s, true);
-                bool free = VideoPressPasses(At(x, y), s, false);
-                ASSERT_EQ(locked || InVideoGrip(x, y, s.width, s.height), free)
-                    << s.width << "x" << s.height << " at " << x << "," << y;
-            }
-        }
-    }
+    ExpectSizeLockTakesTheGrip(LockKind::Video, sizes, 4);
 }
 
 // Every pixel at several sizes, with and without the size lock.
 TEST(VideoZones, PassesExactlyWhereThePlayerClaims)
 {
     const WindowSize sizes[] = {{275, 232}, {400, 300}, {100, 50}};
-    for (WindowSize s : sizes) {
-        for (bool sizeLocked : {false, true}) {
-            for (uint32_t y = 0; y <= (uint32_t)s.height + 2; ++y) {
-                for (uint32_t x = 0; x <= (uint32_t)s.width + 2; ++x) {
-                    ASSERT_EQ(player::VideoClaims(x, y, s.width, s.height, sizeLocked),
-                              VideoPressPasses(At(x, y), s, sizeLocked))
-                        << s.width << "x" << s.height << " at " << x << "," << y << (sizeLocked ? " size-locked" : "");
-                }
-            }
-        }
-    }
+    ExpectPassesExactlyWhereClaimed(LockKind::Video, sizes, 3, player::VideoClaims);
 }
 
 }  // namespace

@@ -5,10 +5,6 @@
 #include <random>
 
 #include "filters/equalizer_zones.h"
-#include "filters/gen_zones.h"
-#include "filters/main_zones.h"
-#include "filters/playlist_zones.h"
-#include "filters/video_zones.h"
 #include "player_controls.h"
 #include "press_cases.h"
 
@@ -48,38 +44,38 @@ TEST(ZoneProperties, PlaylistEqualsThePlayersControls)
         uint32_t x = r.Coordinate(s.width), y = r.Coordinate(s.height);
         bool shaded = r.rng() & 1, locked = r.rng() & 2, playing = r.rng() & 4;
         ASSERT_EQ(player::PlaylistClaims(x, y, s.width, s.height, shaded, playing, locked),
-                  PlaylistPressPasses(At(x, y), s, shaded, locked, playing))
+                  PassesWith(PlaylistPress(At(x, y), s, shaded, locked), playing))
             << s.width << "x" << s.height << " at " << x << "," << y << " shaded " << shaded << " locked " << locked
             << " playing " << playing;
     }
 }
 
-TEST(ZoneProperties, VideoEqualsThePlayersControls)
+// The same rounds for each resizable window whose decision never waits.
+void ExpectRandomPressesAsClaimed(LockKind kind, ClaimsAt claims)
 {
     RandomPresses r;
     for (int i = 0; i < kRounds; ++i) {
         WindowSize s = {r.Extent(), r.Extent()};
         uint32_t x = r.Coordinate(s.width), y = r.Coordinate(s.height);
         bool locked = r.rng() & 1;
-        ASSERT_EQ(player::VideoClaims(x, y, s.width, s.height, locked), VideoPressPasses(At(x, y), s, locked))
+        ASSERT_EQ(claims(x, y, s.width, s.height, locked), PassesWith(SizedPress(kind, At(x, y), s, locked), kNoAnswer))
             << s.width << "x" << s.height << " at " << x << "," << y;
     }
+}
+
+TEST(ZoneProperties, VideoEqualsThePlayersControls)
+{
+    ExpectRandomPressesAsClaimed(LockKind::Video, player::VideoClaims);
 }
 
 TEST(ZoneProperties, GenEqualsThePlayersControls)
 {
-    RandomPresses r;
-    for (int i = 0; i < kRounds; ++i) {
-        WindowSize s = {r.Extent(), r.Extent()};
-        uint32_t x = r.Coordinate(s.width), y = r.Coordinate(s.height);
-        bool locked = r.rng() & 1;
-        ASSERT_EQ(player::GenClaims(x, y, s.width, s.height, locked), GenPressPasses(At(x, y), s, locked))
-            << s.width << "x" << s.height << " at " << x << "," << y;
-    }
+    ExpectRandomPressesAsClaimed(LockKind::Gen, player::GenClaims);
 }
 
-// Every scale answer 0..63 acts through its low five bits, and a point at
-// 32768 or beyond on either axis never passes the fixed windows.
+// Every scale answer 0..63 acts on the main window through its low five bits,
+// the equalizer halves at 550 wide, and a point at 32768 or beyond on either
+// axis, once scaled, never passes the fixed windows.
 TEST(ZoneProperties, FixedWindowsUnderEveryScaleAnswer)
 {
     RandomPresses r;
@@ -88,13 +84,19 @@ TEST(ZoneProperties, FixedWindowsUnderEveryScaleAnswer)
         uint32_t X = r.rng() % 4 ? r.rng() % 1200 : r.Coordinate(0);
         uint32_t Y = r.rng() % 4 ? r.rng() % 600 : r.Coordinate(0);
         bool shaded = r.rng() & 1, playing = r.rng() & 2;
-        PressPoint p = PressPointFromLParam(LParamOf(X, Y), ScaleShiftFromAnswer(answer));
+        PressPoint p = PressPointFromLParam(LParamOf(X, Y));
         unsigned s = (unsigned)answer & 31;
-        ASSERT_EQ(MainPressPasses(At(X >> s, Y >> s), shaded, playing, true), MainPressPasses(p, shaded, playing, true));
-        ASSERT_EQ(EqualizerPressPasses(At(X >> s, Y >> s), shaded), EqualizerPressPasses(p, shaded));
-        if (p.x >= 32768 || p.y >= 32768) {
-            ASSERT_FALSE(MainPressPasses(p, shaded, playing, true));
-            ASSERT_FALSE(EqualizerPressPasses(p, shaded));
+        bool mainPasses = PassesWith(MainPress(p, shaded, playing, ScaleShiftFromAnswer(answer)), true);
+        ASSERT_EQ(PassesWith(MainPress(At(X >> s, Y >> s), shaded, playing), true), mainPasses);
+        int32_t width = r.rng() & 1 ? kDoubleEqualizerWidth : 275;
+        unsigned e = width == kDoubleEqualizerWidth ? 1 : 0;
+        bool equalizerPasses = PassesWith(EqualizerPress(p, shaded, width), kNoAnswer);
+        ASSERT_EQ(PassesWith(EqualizerPress(At(X >> e, Y >> e), shaded), kNoAnswer), equalizerPasses);
+        if ((X >> s) >= 32768 || (Y >> s) >= 32768) {
+            ASSERT_FALSE(mainPasses);
+        }
+        if ((X >> e) >= 32768 || (Y >> e) >= 32768) {
+            ASSERT_FALSE(equalizerPasses);
         }
     }
 }

@@ -9,6 +9,8 @@
 
 #include <map>
 
+#include "player_grip.h"
+
 std::vector<std::string> g_actions;
 
 namespace {
@@ -245,11 +247,6 @@ bool HasGrip(PlayerWindowKind kind, bool shaded)
     return (kind == kPlayerPlaylist && !shaded) || kind == kPlayerVideo || kind == kPlayerGen;
 }
 
-bool OnGrip(int x, int y, int width, int height)
-{
-    return x >= width - 19 && y >= height - 19 && (width - x) + (height - y) <= 30;
-}
-
 // How far the main window and the equalizer scale a press.
 unsigned Shift(PlayerWindowKind kind)
 {
@@ -315,7 +312,7 @@ void Press(HWND hwnd, PlayerWindowKind kind, LPARAM lParam)
         return;
     }
     const Control* c = Find(PressTable(kind, at.shaded), at.x, at.y, at.width, at.height);
-    bool grip = c ? c->acts == kResizes : HasGrip(kind, at.shaded) && OnGrip(at.x, at.y, at.width, at.height);
+    bool grip = c ? c->acts == kResizes : HasGrip(kind, at.shaded) && player::OnGrip(at.x, at.y, at.width, at.height);
     if (grip) {
         Record(kind, "resize", 0);
         s.hold = kHoldResize;
@@ -514,7 +511,7 @@ const char* PlayerClaim(PlayerWindowKind kind, int x, int y, int width, int heig
 {
     const Control* c = Find(PressTable(kind, shaded), x, y, width, height);
     if (c) return c->name;
-    if (HasGrip(kind, shaded) && OnGrip(x, y, width, height)) return "Grip";
+    if (HasGrip(kind, shaded) && player::OnGrip(x, y, width, height)) return "Grip";
     return 0;
 }
 
