@@ -25,7 +25,9 @@ static void SetProcedure(HWND hwnd, bool unicode, WNDPROC procedure)
     else SetWindowLongPtrA(hwnd, GWLP_WNDPROC, (LONG_PTR)procedure);
 }
 
-Subclass ReadSubclass(HWND hwnd)
+// The window's current procedure in its own character set; previous is 0
+// when it has none.
+static Subclass ReadSubclass(HWND hwnd)
 {
     Subclass window;
     window.hwnd = hwnd;
@@ -33,11 +35,6 @@ Subclass ReadSubclass(HWND hwnd)
     window.previous = CurrentProcedure(hwnd, window.unicode);
     window.installed = false;
     return window;
-}
-
-void SetFilter(const Subclass& window, WNDPROC filter)
-{
-    SetProcedure(window.hwnd, window.unicode, filter);
 }
 
 bool InstallFilter(Subclass* window, HWND hwnd, WNDPROC filter, bool (*keep)(const Subclass& window))
@@ -49,7 +46,7 @@ bool InstallFilter(Subclass* window, HWND hwnd, WNDPROC filter, bool (*keep)(con
         window->installed = false;
         return false;
     }
-    SetFilter(*window, filter);
+    SetProcedure(hwnd, window->unicode, filter);
     return true;
 }
 

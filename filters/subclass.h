@@ -22,13 +22,6 @@ struct Subclass {
     bool installed;    // our filter is in this window's chain
 };
 
-// Reads the window's current procedure in its own character set; previous is
-// 0 when it has none. Installs nothing.
-Subclass ReadSubclass(HWND hwnd);
-
-// Puts the filter in place of the procedure that ReadSubclass found.
-void SetFilter(const Subclass& window, WNDPROC filter);
-
 // Puts the filter in front of the window's procedure, in the window's own
 // character set, and fills *window with what the filter hands messages on to
 // (installed). keep, when not 0, is given that record before the filter goes

@@ -1,5 +1,6 @@
 #include "skin/layout_subclass.h"
 
+#include "filters/ctrl_key.h"
 #include "filters/subclass.h"
 #include "host/skin_engine.h"
 #include "skin/layout_locks.h"
@@ -49,7 +50,7 @@ static void EndGesture()
 static void BeforeMessage(HWND hwnd, UINT message, WPARAM wParam)
 {
     if (IsLeftPress(message)) {
-        BringLayouts((GetKeyState(VK_CONTROL) & 0x8000) ? hwnd : NULL);
+        BringLayouts(CtrlDown() ? hwnd : NULL);
     } else if (message == WM_MOUSEMOVE && !(wParam & MK_LBUTTON)) {
         EndGesture();
     }
@@ -92,16 +93,20 @@ static LRESULT CALLBACK LayoutProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
 
 // Puts LayoutProc in front of the window's procedure, in its own character
 // set, unless the window already runs through it.
+// Stores the window's record before LayoutProc goes in, so that its first
+// message finds it; false when the table is full.
+static bool KeepWindow(const Subclass& window)
+{
+    Subclass* entry = g_windows.Add(window.hwnd);
+    if (entry) *entry = window;
+    return entry != nullptr;
+}
+
 static void SubclassSkinWindow(HWND hwnd)
 {
     if (g_windows.Find(hwnd)) return;
-    Subclass window = ReadSubclass(hwnd);
-    if (!window.previous) return;
-    Subclass* entry = g_windows.Add(hwnd);
-    if (!entry) return;
-    *entry = window;
-    entry->installed = true;
-    SetFilter(window, LayoutProc);
+    Subclass window;
+    InstallFilter(&window, hwnd, LayoutProc, KeepWindow);
 }
 
 static BOOL CALLBACK SubclassIfTopLevel(HWND hwnd, LPARAM)
