@@ -1,7 +1,5 @@
 #include "settings/lock_settings.h"
 
-#include "settings/window_kinds.h"
-
 LockSettings g_lockSettings;
 
 static bool g_suspended;

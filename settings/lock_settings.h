@@ -1,27 +1,16 @@
-// The eight lock flags, one byte each, always 0 or 1.
+// The eight lock flags as the plug-in holds them (their record and the kinds
+// they lock are in window_kinds.h): which locks are in force, the suspension,
+// who is told of changes, and the ini file.
 #ifndef TAVRIN_SETTINGS_LOCK_SETTINGS_H
 #define TAVRIN_SETTINGS_LOCK_SETTINGS_H
 
 #include <stdint.h>
 
-struct LockSettings {
-    uint8_t MoveMain;
-    uint8_t MoveEqualizer;
-    uint8_t MovePlaylist;
-    uint8_t MoveVideo;
-    uint8_t MoveGen;
-    uint8_t SizePlaylist;
-    uint8_t SizeVideo;
-    uint8_t SizeGen;
-};
+#include "settings/window_kinds.h"
 
 // Loaded at init, read by the filters and the modern skins, changed by the
 // dialog and the menu.
 extern LockSettings g_lockSettings;
-
-// The kinds of window that the flags lock, described in window_kinds.h.
-enum class LockKind : uint8_t { Main, Equalizer, Playlist, Video, Gen };
-const int kLockKindCount = 5;
 
 // The locks in force for one kind: the one place that says so. move: its move
 // flag; size: its size flag; either one locks the window (a size lock keeps

@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include "settings/lock_settings.h"
-#include "settings/window_kinds.h"
 
 static const char* g_iniPath;  // the player's own string, not copied; 0: none
 

@@ -6,7 +6,23 @@
 #ifndef TAVRIN_SETTINGS_WINDOW_KINDS_H
 #define TAVRIN_SETTINGS_WINDOW_KINDS_H
 
-#include "settings/lock_settings.h"
+#include <stdint.h>
+
+// The eight lock flags, one byte each, always 0 or 1.
+struct LockSettings {
+    uint8_t MoveMain;
+    uint8_t MoveEqualizer;
+    uint8_t MovePlaylist;
+    uint8_t MoveVideo;
+    uint8_t MoveGen;
+    uint8_t SizePlaylist;
+    uint8_t SizeVideo;
+    uint8_t SizeGen;
+};
+
+// The kinds of window that the flags lock.
+enum class LockKind : uint8_t { Main, Equalizer, Playlist, Video, Gen };
+const int kLockKindCount = 5;
 
 typedef uint8_t LockSettings::*LockFlag;
 
