@@ -14,7 +14,6 @@ static const GateRow kEqualizerRow = {
     kShadeEqualizer,      // shadeWindow
     false,                // asksPlaying
     false,                // doubleClickIsPress
-    false,                // hostable
     0,                    // columnOpen
     0,                    // ownMessage
     0,                    // pressDecided

@@ -47,7 +47,7 @@ static bool PressPasses(const GateRow& row, HWND hwnd, UINT message, LPARAM lPar
     press.kind = row.lock;
     press.locks = LocksInForce(row.lock);
     if (!press.locks.Any()) return true;
-    if (row.hostable && IsHosted(hwnd)) return true;
+    if (KindRow(row.lock).hosting == Hosting::ByModernSkins && IsHosted(hwnd)) return true;
     if (CtrlDown()) return true;
     // A window whose rectangle cannot be read is going away: nothing to hold.
     if (!ReadWindowSize(hwnd, &press.size)) return true;

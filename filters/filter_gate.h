@@ -31,7 +31,6 @@ struct GateRow {
     WPARAM shadeWindow;       // request 638's wParam
     bool asksPlaying;         // request 104 at every locked press
     bool doubleClickIsPress;  // WM_LBUTTONDBLCLK is decided like a press
-    bool hostable;            // a modern skin can host it inside its own window
     // A menu column of the window is open and takes the next press, or 0.
     bool (*columnOpen)();
     // Messages of the kind's own, before the press test: true when answered,

@@ -132,7 +132,6 @@ static const GateRow kGenRow = {
     0,              // shadeWindow
     false,          // asksPlaying
     false,          // doubleClickIsPress
-    true,           // hostable
     0,              // columnOpen
     GenMessage,     // ownMessage: the library frame's hold
     0,              // pressDecided

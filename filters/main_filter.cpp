@@ -27,7 +27,6 @@ static const GateRow kMainRow = {
     kShadeMain,      // shadeWindow
     true,            // asksPlaying: request 104
     true,            // doubleClickIsPress
-    false,           // hostable
     0,               // columnOpen
     MainMessage,     // ownMessage: the player's messages
     0,               // pressDecided

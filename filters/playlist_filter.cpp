@@ -56,7 +56,6 @@ static const GateRow kPlaylistRow = {
     kShadePlaylist,        // shadeWindow
     false,                 // asksPlaying: only for a press on the mini visualisation
     false,                 // doubleClickIsPress
-    true,                  // hostable
     PlaylistColumnOpen,    // columnOpen
     PlaylistMessage,       // ownMessage: what closes the column
     PlaylistPressDecided,  // pressDecided: what opens it

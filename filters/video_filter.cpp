@@ -44,7 +44,6 @@ static const GateRow kVideoRow = {
     0,                  // shadeWindow
     false,              // asksPlaying
     false,              // doubleClickIsPress
-    true,               // hostable
     0,                  // columnOpen
     VideoMessage,       // ownMessage: the move command
     VideoPressDecided,  // pressDecided: a passed gesture may move the window
