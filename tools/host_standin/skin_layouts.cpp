@@ -13,8 +13,6 @@
 
 static const wchar_t kLayoutClass[] = L"BaseWindow_RootWnd";
 
-#define L(v) Bound{v, false}
-#define E(v) Bound{v, true}
 #define COUNT(t) (int)(sizeof(t) / sizeof(t[0]))
 
 // ---------------------------------------------------------------- skins
@@ -102,11 +100,6 @@ std::vector<const LayoutPlan*> LayoutPlans(ModernSkin skin, ModernContainer cont
 
 // ---------------------------------------------------------------- geometry
 
-static int Resolve(Bound b, int size)
-{
-    return b.fromEnd ? size - b.value : b.value;
-}
-
 // The layout's size in skin pixels (its client size unscaled).
 static SIZE SkinSize(const SkinNode* n)
 {
@@ -115,14 +108,19 @@ static SIZE SkinSize(const SkinNode* n)
     return SIZE{r.right * 100 / n->scale, r.bottom * 100 / n->scale};
 }
 
+// A rectangle in skin pixels on the layout, at its scale.
+static RECT Scaled(RECT r, int percent)
+{
+    RECT scaled = {r.left * percent / 100, r.top * percent / 100, r.right * percent / 100, r.bottom * percent / 100};
+    return scaled;
+}
+
 static RECT ObjectRect(const SkinNode* n, const DrawnObject& o, SIZE size)
 {
-    RECT r = {Resolve(o.x0, size.cx), Resolve(o.y0, size.cy), Resolve(o.x1, size.cx) + 1, Resolve(o.y1, size.cy) + 1};
-    r.left = r.left * n->scale / 100;
-    r.top = r.top * n->scale / 100;
-    r.right = r.right * n->scale / 100;
-    r.bottom = r.bottom * n->scale / 100;
-    return r;
+    RECT r = BoundsRect(o.x0, o.y0, o.x1, o.y1, size.cx, size.cy);
+    ++r.right;  // the objects' bounds are inclusive
+    ++r.bottom;
+    return Scaled(r, n->scale);
 }
 
 static const DrawnObject* HitObject(const SkinNode* n, int x, int y)
@@ -131,10 +129,7 @@ static const DrawnObject* HitObject(const SkinNode* n, int x, int y)
     int sx = x * 100 / n->scale, sy = y * 100 / n->scale;
     for (int i = 0; i < n->plan->objectCount; ++i) {
         const DrawnObject& o = n->plan->objects[i];
-        if (Resolve(o.x0, size.cx) <= sx && sx <= Resolve(o.x1, size.cx) && Resolve(o.y0, size.cy) <= sy &&
-            sy <= Resolve(o.y1, size.cy)) {
-            return &o;
-        }
+        if (WithinBounds(o.x0, o.x1, o.y0, o.y1, sx, sy, size.cx, size.cy)) return &o;
     }
     return 0;
 }
@@ -143,8 +138,7 @@ static RECT HostRect(const SkinNode* layout, int index)
 {
     SIZE size = SkinSize(layout);
     const HostPlace& p = layout->plan->hosts[index];
-    RECT r = {Resolve(p.x0, size.cx) * layout->scale / 100, Resolve(p.y0, size.cy) * layout->scale / 100,
-              Resolve(p.x1, size.cx) * layout->scale / 100, Resolve(p.y1, size.cy) * layout->scale / 100};
+    RECT r = Scaled(BoundsRect(p.x0, p.y0, p.x1, p.y1, size.cx, size.cy), layout->scale);
     if (r.right < r.left) r.right = r.left;
     if (r.bottom < r.top) r.bottom = r.top;
     return r;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bounds.h"
 #include "skin_engine.h"
 
 enum ObjectKind { kService, kFactory, kWindowService, kEngineWindow, kGuiObject, kScriptObject, kXmlObject };
@@ -34,13 +35,6 @@ public:
 // The names a layout's GUI object knows, in the xml object's index order.
 const int kNameCount = 4;
 extern const wchar_t* const kSkinNames[kNameCount];  // resizable, scalable, nodock, move
-
-// A bound in skin pixels from the left or top edge, or back from the width
-// or height.
-struct Bound {
-    int value;
-    bool fromEnd;
-};
 
 enum Role {
     kTitle,    // mover on; a double-click shows the container's other layout
