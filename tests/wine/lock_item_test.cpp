@@ -19,7 +19,7 @@ protected:
     }
     void TearDown() override
     {
-        if (GetAsyncKeyState(VK_LBUTTON) & 0x8000) Button(MOUSEEVENTF_LEFTUP);
+        ReleaseHeldButtons();
         Stop();
         StopPlayerMenus();
         for (HostMessageHandler h : handlers_) RemoveHostMessageHandler(h);
@@ -46,14 +46,6 @@ protected:
     }
     LRESULT OptionsCounter() const { return SendMessageA(HostWindow(kHostMain), WM_USER, 0, kRequestOptionsCounter); }
 
-    static void Button(DWORD flags)
-    {
-        INPUT in = {};
-        in.type = INPUT_MOUSE;
-        in.mi.dwFlags = flags;
-        SendInput(1, &in, sizeof(in));
-        PumpMessages(30);
-    }
     // A real left drag from one point of the window to another (client
     // pixels); true when the window moved or changed its size.
     bool Drag(HWND hwnd, POINT from, POINT to)
@@ -62,14 +54,15 @@ protected:
         PumpMessages(30);
         RECT before, after;
         GetWindowRect(hwnd, &before);
-        SetCursorPos(before.left + from.x, before.top + from.y);
+        MovePointerTo(POINT{before.left + from.x, before.top + from.y});
         PumpMessages(30);
-        Button(MOUSEEVENTF_LEFTDOWN);
+        PressButtonAndPump(kLeftButton);
         for (int step = 1; step <= 4; ++step) {
-            SetCursorPos(before.left + from.x + (to.x - from.x) * step / 4, before.top + from.y + (to.y - from.y) * step / 4);
+            MovePointerTo(POINT{before.left + from.x + (to.x - from.x) * step / 4,
+                                before.top + from.y + (to.y - from.y) * step / 4});
             PumpMessages(30);
         }
-        Button(MOUSEEVENTF_LEFTUP);
+        ReleaseButtonAndPump(kLeftButton);
         GetWindowRect(hwnd, &after);
         return !EqualRect(&before, &after);
     }

@@ -319,14 +319,6 @@ TEST_F(ModernLocks, CtrlLetsOnePressThrough)
     EXPECT_EQ(own, ModernLayoutSwitches(playlist));
 }
 
-void SendButton(DWORD flags)
-{
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags;
-    SendInput(1, &in, sizeof(in));
-}
-
 // A player that peeks at a press before it takes it: the peek changes
 // nothing, and the Ctrl press, handled once, stays open until the drag it
 // started has begun.
@@ -337,13 +329,12 @@ TEST_F(ModernLocks, APressSeenTwiceIsOnePress)
     POINT from = TopLeft(main);
     from.x += kModernTitle.x;
     from.y += kModernTitle.y;
-    SetCursorPos(from.x, from.y);
+    MovePointerTo(from);
     PumpMessages(30);
-    SendButton(MOUSEEVENTF_RIGHTDOWN);
-    SendButton(MOUSEEVENTF_RIGHTUP);
+    ClickMouseButton(kRightButton);
     PumpMessages(30);
     SetModifier(VK_CONTROL, true);
-    SendButton(MOUSEEVENTF_LEFTDOWN);
+    PressMouseButton(kLeftButton);
     MSG msg;
     bool peeked = false;
     for (int i = 0; i < 100 && !peeked; ++i) {
@@ -355,10 +346,10 @@ TEST_F(ModernLocks, APressSeenTwiceIsOnePress)
     PumpMessages(30);
     SetModifier(VK_CONTROL, false);
     for (int step = 1; step <= 5; ++step) {
-        SetCursorPos(from.x + kDragBy.x * step / 5, from.y + kDragBy.y * step / 5);
+        MovePointerTo(POINT{from.x + kDragBy.x * step / 5, from.y + kDragBy.y * step / 5});
         PumpMessages(30);
     }
-    SendButton(MOUSEEVENTF_LEFTUP);
+    ReleaseMouseButton(kLeftButton);
     PumpMessages(60);
     POINT to = TopLeft(main);
     EXPECT_EQ(from.x - kModernTitle.x + kDragBy.x, to.x);

@@ -245,12 +245,8 @@ TEST_F(PlayerMenusStandin, MenusNeverOutliveTheTest)
     ClearPlayerMenuRecords();
     RECT r;
     GetWindowRect(main_, &r);
-    SetCursorPos(r.left + 40, r.top + 40);
-    INPUT in[2] = {};
-    in[0].type = in[1].type = INPUT_MOUSE;
-    in[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
-    in[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
-    SendInput(2, in, sizeof(INPUT));
+    MovePointerTo(POINT{r.left + 40, r.top + 40});
+    ClickMouseButton(kRightButton);
     PumpMessages(200);  // returns only once the watchdog ended the menu
     EXPECT_EQ(std::vector<std::string>({"menu closed by watchdog"}), g_actions);
     EXPECT_EQ(std::vector<HMENU>({PlayerMenu(kMenuMainPopup)}), g_menusOpened);

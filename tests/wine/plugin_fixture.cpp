@@ -157,6 +157,30 @@ void PumpMessages(DWORD milliseconds)
     PumpHostMessages(milliseconds);
 }
 
+void PressButtonAndPump(MouseButton button)
+{
+    PressMouseButton(button);
+    PumpMessages(30);
+}
+
+void ReleaseButtonAndPump(MouseButton button)
+{
+    ReleaseMouseButton(button);
+    PumpMessages(30);
+}
+
+void ClickButtonAndPump(MouseButton button)
+{
+    PressButtonAndPump(button);
+    ReleaseButtonAndPump(button);
+}
+
+void ReleaseHeldButtons()
+{
+    if (GetAsyncKeyState(VK_LBUTTON) & 0x8000) ReleaseButtonAndPump(kLeftButton);
+    if (GetAsyncKeyState(VK_RBUTTON) & 0x8000) ReleaseButtonAndPump(kRightButton);
+}
+
 void SaveDialogPicture(HWND hwnd)
 {
     const char* dir = getenv("TAVRIN_PICTURES");

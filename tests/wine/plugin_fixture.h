@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host_standin.h"
+#include "real_input.h"
 
 const LRESULT kOlderHostVersion = 0x5003;  // 20483: shade measured, not asked
 
@@ -73,5 +74,15 @@ int SweepStride();
 
 // Pumps the thread's messages for a while.
 void PumpMessages(DWORD milliseconds);
+
+// A real button going down or up where the pointer is, or both, each followed
+// by 30 ms of the thread's messages: the window under the pointer has handled
+// it when the call returns.
+void PressButtonAndPump(MouseButton button);
+void ReleaseButtonAndPump(MouseButton button);
+void ClickButtonAndPump(MouseButton button);
+// Lets go of the buttons that are still down, after a test that stopped in
+// the middle of a gesture.
+void ReleaseHeldButtons();
 
 #endif

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host_standin.h"
+#include "real_input.h"
 #include "skin_engine.h"
 
 // The engine's objects as a caller sees them: entry 0 of the table is the

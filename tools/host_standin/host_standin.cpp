@@ -18,15 +18,20 @@ static const char* const kWindowClasses[kHostWindowCount] = {"Winamp v1.x", "Win
 static const char* const kWindowTitles[kHostWindowCount] = {"Winamp", "Winamp Equalizer", "Winamp Playlist Editor",
                                                             "Winamp Video"};
 
+void DispatchWaitingMessages()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, 0, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
 void PumpHostMessages(DWORD milliseconds)
 {
     DWORD end = GetTickCount() + milliseconds;
     do {
-        MSG msg;
-        while (PeekMessageW(&msg, 0, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
+        DispatchWaitingMessages();
         Sleep(5);
     } while ((LONG)(end - GetTickCount()) > 0);
 }

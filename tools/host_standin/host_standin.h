@@ -95,6 +95,8 @@ typedef bool (*HostMessageHandler)(HWND hwnd, UINT message, WPARAM wParam, LPARA
 void AddHostMessageHandler(HostMessageHandler handler);
 void RemoveHostMessageHandler(HostMessageHandler handler);
 
+// Dispatches the calling thread's messages that are waiting now.
+void DispatchWaitingMessages();
 // Dispatches the calling thread's messages for a while (at least one pass).
 void PumpHostMessages(DWORD milliseconds);
 

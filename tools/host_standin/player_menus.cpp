@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "host_standin.h"
+#include "real_input.h"
 
 std::vector<PlayerCommandRecord> g_playerCommands;
 std::vector<HMENU> g_menusOpened;
@@ -815,19 +816,7 @@ static void ClickItem(HMENU menu, int position)
 {
     RECT r;
     if (!GetMenuItemRect(0, menu, (UINT)position, &r)) return;
-    int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-    SetCursorPos(x, y);
-    INPUT in[3];
-    memset(in, 0, sizeof(in));
-    in[0].type = INPUT_MOUSE;
-    in[0].mi.dwFlags = MOUSEEVENTF_MOVE;  // no travel: the menu sees the pointer arrive
-    in[1].type = INPUT_MOUSE;
-    in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    in[2].type = INPUT_MOUSE;
-    in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(1, &in[0], sizeof(INPUT));
-    Sleep(30);
-    SendInput(2, &in[1], sizeof(INPUT));
+    ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, kLeftButton);
 }
 
 static void WaitMenuLoopEnd(DWORD milliseconds)
@@ -875,16 +864,6 @@ static DWORD WINAPI DriveThread(void* parameter)
 }
 
 
-static void SendKey(WORD key, bool down)
-{
-    INPUT in;
-    memset(&in, 0, sizeof(in));
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = key;
-    in.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-    SendInput(1, &in, sizeof(in));
-}
-
 static MenuOutcome RunGesture(MenuGesture gesture, UINT id, const char* text, bool browse)
 {
     HWND main = Main();
@@ -916,22 +895,16 @@ static MenuOutcome RunGesture(MenuGesture gesture, UINT id, const char* text, bo
     RECT r;
     GetWindowRect(main, &r);
     switch (gesture) {
-    case kRightClickMain: {
-        SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    case kRightClickMain:
+        MovePointerTo(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
         PumpHostMessages(30);
-        INPUT in[2];
-        memset(in, 0, sizeof(in));
-        in[0].type = in[1].type = INPUT_MOUSE;
-        in[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
-        in[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
-        SendInput(2, in, sizeof(INPUT));
+        ClickMouseButton(kRightButton);
         break;
-    }
     case kAltSpaceMain:
-        SendKey(VK_MENU, true);
-        SendKey(VK_SPACE, true);
-        SendKey(VK_SPACE, false);
-        SendKey(VK_MENU, false);
+        PressKey(VK_MENU);
+        PressKey(VK_SPACE);
+        ReleaseKey(VK_SPACE);
+        ReleaseKey(VK_MENU);
         break;
     case kMenubarOptionsEntry:
     case kMenubarWindowsEntry:

@@ -167,13 +167,6 @@ HWND RecreateModernLayout(HWND layout);
 HWND OpenModernMenu();
 void CloseModernMenu(HWND menu);
 
-// A real left-button gesture with SendInput: a right click at the press
-// point first (so that no press pairs with an earlier one), an optional
-// first click (a double-click), the press, steps pointer moves to the
-// release point, the release. The input is sent from another thread while
-// this one pumps, so that a modal loop inside a press handler sees it all.
-void PlayMouseGesture(POINT press, POINT release, bool doubleClick = false, int steps = 5);
-
 // Paints a layout's objects outlined and labelled (for a person trying it).
 void PaintModernLayout(HWND layout, HDC dc);
 
