@@ -202,8 +202,8 @@ TEST_F(LockItem, TheHotkeyActionTogglesTheLocks)
 {
     ASSERT_EQ(0, Start(kAllLocked));
     PumpMessages(50);  // the record is posted
-    ASSERT_EQ(1u, g_hotkeyActions.size());
-    const HotkeyAction& a = g_hotkeyActions[0];
+    ASSERT_EQ(1u, g_hotkeyList.size());
+    const HotkeyListEntry& a = g_hotkeyList[0];
     EXPECT_EQ("Lock windows (toggle)", a.name);
     EXPECT_EQ(kHotkeyId, a.id);
     EXPECT_EQ(0u, a.flags);
@@ -237,7 +237,7 @@ TEST_F(LockItem, NoHotkeyWithoutARegisteredNumber)
     ClearHostRecords();
     ASSERT_EQ(0, Start(kAllLocked));
     PumpMessages(50);
-    EXPECT_TRUE(g_hotkeyActions.empty());
+    EXPECT_TRUE(g_hotkeyList.empty());
     for (const HostMessageRecord& m : MessagesTo(HostWindow(kHostMain), WM_USER)) {
         EXPECT_NE(kUnknownRequestAnswer, m.lParam) << "a record posted under the number 1";
     }
@@ -275,7 +275,7 @@ TEST_F(LockItem, NoItemWithoutACommandId)
         g_idAnswer = c.id;
         if (c.answerId) AddHandler(AnswerCommandId);
         ASSERT_TRUE(StartPlayerMenus());
-        g_hotkeyActions.clear();
+        g_hotkeyList.clear();
         std::vector<UINT> popup = MenuItemIds(Popup()), options = MenuItemIds(Options());
         LRESULT counter = OptionsCounter();
         ASSERT_EQ(0, Start(kAllLocked, c.version)) << c.player;
@@ -283,7 +283,7 @@ TEST_F(LockItem, NoItemWithoutACommandId)
         EXPECT_EQ(popup, MenuItemIds(Popup())) << c.player;
         EXPECT_EQ(options, MenuItemIds(Options())) << c.player;
         EXPECT_EQ(counter, OptionsCounter()) << c.player;
-        EXPECT_TRUE(g_hotkeyActions.empty()) << c.player;
+        EXPECT_TRUE(g_hotkeyList.empty()) << c.player;
         EXPECT_FALSE(TitleDragMovesMain()) << c.player;
         for (WPARAM id : {(WPARAM)0, (WPARAM)1, (WPARAM)kFirstReservedId}) Command(WM_COMMAND, id);
         EXPECT_FALSE(TitleDragMovesMain()) << c.player << ": no command of ours";

@@ -12,8 +12,6 @@
 #include "host_standin.h"
 #include "real_input.h"
 
-const LRESULT kOlderHostVersion = 0x5003;  // 20483: shade measured, not asked
-
 // Flags as eight digits in ini order: MoveMain, MoveEqualizer, MovePlaylist,
 // MoveVideo, MoveGen, SizePlaylist, SizeVideo, SizeGen.
 const char* const kAllLocked = "11111111";
@@ -31,7 +29,7 @@ protected:
     void TearDown() override;
 
     // Writes the flags to the ini file (null: no file) and starts the plug-in.
-    int Start(const char* flags, LRESULT version = kNewerHostVersion);
+    int Start(const char* flags, LRESULT version = kPlayerVersion5_1);
     // Quit and unload, as the player does at its end.
     void Stop();
     // Stop, then load the DLL afresh for another run of the player in the same test.

@@ -39,7 +39,7 @@ void PumpHostMessages(DWORD milliseconds)
 void ResetHostAnswers()
 {
     memset(&g_answers, 0, sizeof(g_answers));
-    g_answers.version = kNewerHostVersion;
+    g_answers.version = kPlayerVersion5_1;
     g_answers.length = 240;
     g_answers.easyMove = true;
     g_answers.equalizerDoubleSize = true;

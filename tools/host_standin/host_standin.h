@@ -49,7 +49,12 @@ struct HostAnswers {
 // so that tests see results handed back unchanged.
 const LRESULT kHostResult = 0x7A5A;
 const LRESULT kHostGenFramesResult = 0x1503;
-const LRESULT kNewerHostVersion = 0x5010;
+// The players the stand-in plays, as request 0 answers them (0x50yx for
+// 5.yx). 5.1, the default, is the first that reserves command ids (request
+// 3019). 5.03 is the last that measures the windowshade instead of answering
+// request 638: a plug-in tells it from the window's height.
+const LRESULT kPlayerVersion5_1 = 0x5010;
+const LRESULT kPlayerVersion5_03 = 0x5003;
 // The player's answer to a request number it does not know (not 0).
 const LRESULT kUnknownRequestAnswer = 1;
 

@@ -8,7 +8,7 @@
 
 std::vector<PlayerCommandRecord> g_playerCommands;
 std::vector<HMENU> g_menusOpened;
-std::vector<HotkeyAction> g_hotkeyActions;
+std::vector<HotkeyListEntry> g_hotkeyList;
 std::vector<std::string> g_hotkeyFaults;
 bool g_hotkeysLoaded = true;
 
@@ -456,7 +456,7 @@ static LRESULT AnswerMenuRequest(WPARAM wParam, LPARAM request, bool* known)
         if (wParam <= 10) return (LRESULT)g_menubarMenus[wParam];
         return 0;
     case kRequestReserveIds: {
-        if (g_answers.version < kNewerHostVersion) break;
+        if (g_answers.version < kPlayerVersion5_1) break;
         UINT first = g_nextReservedId;
         g_nextReservedId += wParam ? (UINT)wParam : 1;
         return first;
@@ -480,34 +480,34 @@ static std::string Utf8(const wchar_t* text)
 static void TakeHotkeyRecord(const HotkeyRecord* record)
 {
     if (!record) return;
-    HotkeyAction action;
-    if (record->flags & kHotkeyWideName) action.name = record->name ? Utf8((const wchar_t*)record->name) : "";
-    else action.name = record->name ? record->name : "";
-    action.flags = record->flags;
-    action.uMsg = record->uMsg;
-    action.wParam = record->wParam;
-    action.lParam = record->lParam;
-    action.id = record->id ? record->id : "";
-    action.wnd = record->wnd;
-    action.record = record;
-    action.nameCorrupted = false;
-    for (HotkeyAction& old : g_hotkeyActions) {
-        if (lstrcmpiA(old.id.c_str(), action.id.c_str()) == 0) {
+    HotkeyListEntry entry;
+    if (record->flags & kHotkeyWideName) entry.name = record->name ? Utf8((const wchar_t*)record->name) : "";
+    else entry.name = record->name ? record->name : "";
+    entry.flags = record->flags;
+    entry.uMsg = record->uMsg;
+    entry.wParam = record->wParam;
+    entry.lParam = record->lParam;
+    entry.id = record->id ? record->id : "";
+    entry.wnd = record->wnd;
+    entry.record = record;
+    entry.nameCorrupted = false;
+    for (HotkeyListEntry& old : g_hotkeyList) {
+        if (lstrcmpiA(old.id.c_str(), entry.id.c_str()) == 0) {
             old.nameCorrupted = true;
-            g_hotkeyFaults.push_back("id added twice: " + action.id);
+            g_hotkeyFaults.push_back("id added twice: " + entry.id);
             return;
         }
     }
-    g_hotkeyActions.push_back(action);
+    g_hotkeyList.push_back(entry);
 }
 
 bool RunHotkeyAction(const char* id, LRESULT* result)
 {
-    for (const HotkeyAction& action : g_hotkeyActions) {
-        if (lstrcmpiA(action.id.c_str(), id) != 0) continue;
-        if (action.flags & kHotkeyToFront) SetForegroundWindow(Main());
-        HWND to = action.wnd ? action.wnd : Main();
-        LRESULT answer = IsWindow(to) ? SendMessageW(to, action.uMsg, action.wParam, action.lParam) : 0;
+    for (const HotkeyListEntry& entry : g_hotkeyList) {
+        if (lstrcmpiA(entry.id.c_str(), id) != 0) continue;
+        if (entry.flags & kHotkeyToFront) SetForegroundWindow(Main());
+        HWND to = entry.wnd ? entry.wnd : Main();
+        LRESULT answer = IsWindow(to) ? SendMessageW(to, entry.uMsg, entry.wParam, entry.lParam) : 0;
         if (result) *result = answer;
         return true;
     }
@@ -644,7 +644,7 @@ bool StartPlayerMenus()
     g_areaAnswer = 1;
     g_nextReservedId = kFirstReservedId;
     g_registeredNames.clear();
-    g_hotkeyActions.clear();
+    g_hotkeyList.clear();
     g_modern = false;
     g_menuWatchdog = kDefaultMenuWatchdog;
     ClearPlayerMenuRecords();

@@ -164,8 +164,9 @@ struct HotkeyRecord {
 const DWORD kHotkeyToFront = 0x1;
 const DWORD kHotkeyWideName = 0x100;
 
-// One action in the hotkeys plug-in's list. The name is kept as UTF-8.
-struct HotkeyAction {
+// One entry of the hotkeys plug-in's list of actions, made from a posted
+// HotkeyRecord. The name is kept as UTF-8.
+struct HotkeyListEntry {
     std::string name;
     DWORD flags;
     UINT uMsg;
@@ -176,7 +177,7 @@ struct HotkeyAction {
     const void* record;    // where the record was when it arrived
     bool nameCorrupted;    // the same id was added again
 };
-extern std::vector<HotkeyAction> g_hotkeyActions;
+extern std::vector<HotkeyListEntry> g_hotkeyList;
 // One line per fault the list suffered ("id added twice: NAME").
 extern std::vector<std::string> g_hotkeyFaults;
 // Whether the hotkeys plug-in is loaded (default on; StopPlayerMenus puts it
