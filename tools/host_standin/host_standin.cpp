@@ -391,6 +391,19 @@ HWND HostVideoPicture()
     return g_picture;
 }
 
+void ShowHostVideo()
+{
+    if (SendMessageW(g_windows[kHostMain], WM_USER, kAnnouncedVideo, kAnnounceShow)) {
+        ShowWindow(g_windows[kHostVideo], SW_SHOWNA);
+    }
+}
+
+void HideHostVideo()
+{
+    SendMessageW(g_windows[kHostMain], WM_USER, kAnnouncedVideo, kAnnounceHide);
+    ShowWindow(g_windows[kHostVideo], SW_HIDE);
+}
+
 void DestroyHostWindows()
 {
     g_picture = 0;  // goes with the video window

@@ -75,6 +75,14 @@ extern bool g_hostUnicode;
 const UINT kVideoMoveCommand = WM_USER + 0x100;
 const UINT kGenSizeCommand = WM_USER + 0x101;
 
+// A window of the player is about to show or has hidden: WM_USER to the main
+// window with lParam 600 or 601, and in wParam the frame's handle, or one of
+// these numbers for the fixed windows. An answer of 0 to 600 stops the show.
+const LPARAM kAnnounceShow = 600;
+const LPARAM kAnnounceHide = 601;
+const WPARAM kAnnouncedPlaylist = 1;
+const WPARAM kAnnouncedVideo = 3;
+
 enum PlayerWindowKind { kPlayerMain, kPlayerEqualizer, kPlayerPlaylist, kPlayerVideo, kPlayerGen };
 
 // What the player did with the mouse, one entry an action, such as
@@ -114,6 +122,11 @@ void PlaceHostWindows();
 HWND HostWindow(HostWindowId id);
 // The video window's picture, a child that covers x 11..W-9, y 20..H-39.
 HWND HostVideoPicture();
+// The video window shown or hidden as the player does it: announced to the
+// main window (wParam 3, 600 or 601), then shown (SW_SHOWNA, unless the
+// answer to 600 was 0) or hidden.
+void ShowHostVideo();
+void HideHostVideo();
 // The stand-in's own window procedure in its character set, and a window's
 // current procedure read in that set.
 WNDPROC HostProcedure();
