@@ -18,6 +18,16 @@ LRESULT Request(WPARAM wParam, LPARAM number)
 
 // ---------------------------------------------------------------- exact calls
 
+// One call with a result: the variable starts as unanswered, which a call
+// that does not write it leaves; params NULL when there are none.
+template <typename Result>
+static Result Ask(Obj* object, int msg, Result unanswered, std::vector<void*> params = {})
+{
+    Result result = unanswered;
+    object->dispatch(msg, &result, params.empty() ? nullptr : params.data(), (int)params.size());
+    return result;
+}
+
 Obj* Service()
 {
     LRESULT answer = Request(0, kRequestEngineService);
@@ -26,11 +36,8 @@ Obj* Service()
 
 Obj* Factory(Obj* service)
 {
-    Obj* factory = nullptr;
     GUID guid = kWindowServiceGuid;
-    void* params[1] = {&guid};
-    service->dispatch(50, &factory, params, 1);
-    return factory;
+    return Ask<Obj*>(service, 50, nullptr, {&guid});
 }
 
 Obj* WindowService()
@@ -38,57 +45,39 @@ Obj* WindowService()
     Obj* service = Service();
     Obj* factory = service ? Factory(service) : nullptr;
     if (!factory) return nullptr;
-    Obj* windows = nullptr;
     int zero = 0;
-    void* params[1] = {&zero};
-    factory->dispatch(300, &windows, params, 1);
-    return windows;
+    return Ask<Obj*>(factory, 300, nullptr, {&zero});
 }
 
 Obj* EngineWindow(Obj* windows, HWND hwnd)
 {
-    Obj* window = nullptr;
-    void* params[1] = {&hwnd};
-    windows->dispatch(65, &window, params, 1);
-    return window;
+    return Ask<Obj*>(windows, 65, nullptr, {&hwnd});
 }
 
 int Alive(Obj* windows, Obj* window)
 {
-    int alive = -1;
-    void* params[1] = {&window};
-    windows->dispatch(90, &alive, params, 1);
-    return alive;
+    return Ask<int>(windows, 90, -1, {&window});
 }
 
 Obj* LayoutOf(Obj* window)
 {
-    Obj* layout = nullptr;
-    window->dispatch(1003, &layout, nullptr, 0);
-    return layout;
+    return Ask<Obj*>(window, 1003, nullptr);
 }
 
 void* LayoutTest(Obj* window)
 {
-    void* internal = nullptr;
     GUID guid = kLayoutGuid;
-    void* params[1] = {&guid};
-    window->dispatch(1850, &internal, params, 1);
-    return internal;
+    return Ask<void*>(window, 1850, nullptr, {&guid});
 }
 
 Obj* Gui(Obj* window)
 {
-    Obj* gui = nullptr;
-    window->dispatch(6620, &gui, nullptr, 0);
-    return gui;
+    return Ask<Obj*>(window, 6620, nullptr);
 }
 
 int Mover(Obj* gui)
 {
-    int mover = -1;
-    gui->dispatch(810, &mover, nullptr, 0);
-    return mover;
+    return Ask<int>(gui, 810, -1);
 }
 
 void SetMover(Obj* gui, int mover)
@@ -99,46 +88,31 @@ void SetMover(Obj* gui, int mover)
 
 void SetParameter(Obj* gui, const wchar_t* name, const wchar_t* value)
 {
-    int result = 0;
-    void* params[2] = {&name, &value};
-    gui->dispatch(540, &result, params, 2);
+    Ask<int>(gui, 540, 0, {&name, &value});
 }
 
 const wchar_t* StoredText(Obj* gui, const wchar_t* name)
 {
-    const wchar_t* text = L"untouched";
-    void* params[1] = {&name};
-    gui->dispatch(542, &text, params, 1);
-    return text;
+    return Ask<const wchar_t*>(gui, 542, L"untouched", {&name});
 }
 
 Obj* Xml(Obj* gui)
 {
-    Obj* script = nullptr;
-    gui->dispatch(560, &script, nullptr, 0);
+    Obj* script = Ask<Obj*>(gui, 560, nullptr);
     if (!script) return nullptr;
-    Obj* xml = nullptr;
     GUID guid = kXmlObjectGuid;
     int* unused = nullptr;
-    void* params[2] = {&guid, &unused};
-    script->dispatch(50, &xml, params, 2);
-    return xml;
+    return Ask<Obj*>(script, 50, nullptr, {&guid, &unused});
 }
 
 int XmlIndex(Obj* xml, const wchar_t* name)
 {
-    int index = -2;
-    void* params[1] = {&name};
-    xml->dispatch(50, &index, params, 1);
-    return index;
+    return Ask<int>(xml, 50, -2, {&name});
 }
 
 const wchar_t* XmlText(Obj* xml, int index)
 {
-    const wchar_t* text = L"untouched";
-    void* params[1] = {&index};
-    xml->dispatch(40, &text, params, 1);
-    return text;
+    return Ask<const wchar_t*>(xml, 40, L"untouched", {&index});
 }
 
 std::wstring Text(const wchar_t* text)

@@ -98,6 +98,9 @@ void PlayerMouse(HWND hwnd, PlayerWindowKind kind, UINT message, WPARAM wParam, 
 void ResetPlayerMouse();
 // Outlines the player's controls of one window, for a person trying the locks.
 void PaintPlayerControls(HDC dc, PlayerWindowKind kind, int width, int height, bool shaded);
+// Handles WM_PAINT of a child window: black, its label in grey in the
+// middle, so that a person can tell it apart.
+void PaintLabelledChild(HWND hwnd, const char* label);
 
 // Parts of the player beyond its classic windows (the skin engine, the menus)
 // take part in the stand-in's windows' messages through handlers: before the

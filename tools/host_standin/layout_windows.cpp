@@ -450,26 +450,13 @@ static void PaintLayoutWindow(HWND hwnd)
     EndPaint(hwnd, &ps);
 }
 
-static void PaintHost(HWND hwnd)
-{
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    RECT r;
-    GetClientRect(hwnd, &r);
-    FillRect(dc, &r, (HBRUSH)GetStockObject(BLACK_BRUSH));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB(0x80, 0x84, 0x8A));
-    DrawTextA(dc, "host", -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    EndPaint(hwnd, &ps);
-}
-
 // ---------------------------------------------------------------- procedures
 
 static LRESULT HostProc(HostRecord* host, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_SIZE: PlaceHostedWindow(host); break;
-    case WM_PAINT: PaintHost(hwnd); return 0;
+    case WM_PAINT: PaintLabelledChild(hwnd, "host"); return 0;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
