@@ -50,17 +50,8 @@ protected:
         return moved;
     }
 
-    // A button pressed or let go in the screen's corner, away from the frames.
-    static void PressInCorner(MouseButton button)
-    {
-        MovePointerTo(kCorner);
-        PressButtonAndPump(button);
-    }
-    static void ReleaseInCorner(MouseButton button)
-    {
-        MovePointerTo(kCorner);
-        ReleaseButtonAndPump(button);
-    }
+    // The buttons go down and up with the pointer in the screen's corner,
+    // away from the frames.
     static constexpr POINT kCorner = {5, 5};
 
     std::vector<HWND> frames_;
@@ -266,11 +257,12 @@ TEST_F(GenWindows, LibraryFrameHoldsItsPlaceWhileThePrimaryButtonIsUp)
         EXPECT_TRUE(Moves(other));
         EXPECT_FALSE(MessagesTo(other, WM_WINDOWPOSCHANGING).empty());
 
-        PressInCorner(kLeftButton);
+        MovePointerTo(kCorner);
+        PressButtonAndPump(kLeftButton);
         ASSERT_TRUE(GetAsyncKeyState(VK_LBUTTON) & 0x8000);
         EXPECT_TRUE(Moves(library)) << flags;
         EXPECT_FALSE(MessagesTo(library, WM_WINDOWPOSCHANGING).empty());
-        ReleaseInCorner(kLeftButton);
+        ReleaseButtonAndPump(kLeftButton);
         EXPECT_FALSE(Moves(library));
         // Gone before the next run, whose scan would find this library
         // frame below its own new one and take it instead.
@@ -287,12 +279,13 @@ TEST_F(GenWindows, SwappedButtonsLetTheRightButtonDecide)
     Scan();
     SwapMouseButton(TRUE);
     ASSERT_TRUE(GetSystemMetrics(SM_SWAPBUTTON));
-    PressInCorner(kLeftButton);
+    MovePointerTo(kCorner);
+    PressButtonAndPump(kLeftButton);
     EXPECT_FALSE(Moves(library));
-    ReleaseInCorner(kLeftButton);
-    PressInCorner(kRightButton);
+    ReleaseButtonAndPump(kLeftButton);
+    PressButtonAndPump(kRightButton);
     EXPECT_TRUE(Moves(library));
-    ReleaseInCorner(kRightButton);
+    ReleaseButtonAndPump(kRightButton);
 }
 
 // A message that already keeps size and place reaches the frame's own procedure.

@@ -193,10 +193,7 @@ protected:
         if (withCtrl) PressKey(VK_CONTROL);
         PressMouseButton(kLeftButton);
         PumpMessages(100);
-        for (int step = 1; step <= 5; ++step) {
-            MovePointerTo(POINT{r.left + 120 + 12 * step, r.top + 6 + 8 * step});
-            PumpMessages(30);
-        }
+        MovePointerInSteps(POINT{r.left + 120, r.top + 6}, POINT{r.left + 180, r.top + 46}, 5);
         ReleaseMouseButton(kLeftButton);
         if (withCtrl) ReleaseKey(VK_CONTROL);
         PumpMessages(100);

@@ -57,11 +57,8 @@ protected:
         MovePointerTo(POINT{before.left + from.x, before.top + from.y});
         PumpMessages(30);
         PressButtonAndPump(kLeftButton);
-        for (int step = 1; step <= 4; ++step) {
-            MovePointerTo(POINT{before.left + from.x + (to.x - from.x) * step / 4,
-                                before.top + from.y + (to.y - from.y) * step / 4});
-            PumpMessages(30);
-        }
+        MovePointerInSteps(POINT{before.left + from.x, before.top + from.y},
+                           POINT{before.left + to.x, before.top + to.y}, 4);
         ReleaseButtonAndPump(kLeftButton);
         GetWindowRect(hwnd, &after);
         return !EqualRect(&before, &after);

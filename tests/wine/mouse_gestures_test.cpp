@@ -326,11 +326,8 @@ TEST_F(MouseGestures, ALostCaptureStillOwesItsRelease)
                 SendMessageW(main, WM_CAPTURECHANGED, 0, (LPARAM)main);
                 break;
             }
-            for (int step = 1; step <= 5; ++step) {
-                MovePointerTo(POINT{mainRect.left + 100 + (target.left + r.at.x - mainRect.left - 100) * step / 5,
-                                    mainRect.top + 5 + (target.top + r.at.y - mainRect.top - 5) * step / 5});
-                PumpMessages(30);
-            }
+            MovePointerInSteps(POINT{mainRect.left + 100, mainRect.top + 5},
+                               POINT{target.left + r.at.x, target.top + r.at.y}, 5);
             ReleaseButtonAndPump(kLeftButton);
             ClickButtonAndPump(kRightButton);  // right after it
             PumpMessages(30);
@@ -369,10 +366,7 @@ TEST_F(MouseGestures, CtrlPressOnTheVideoFrameDragsWithCtrlLetGo)
     PressButtonAndPump(kLeftButton);
     ReleaseKey(VK_CONTROL);
     PumpMessages(30);
-    for (int step = 1; step <= 5; ++step) {
-        MovePointerTo(POINT{before.left + 137 + 12 * step, before.top + 5 + 8 * step});
-        PumpMessages(30);
-    }
+    MovePointerInSteps(POINT{before.left + 137, before.top + 5}, POINT{before.left + 197, before.top + 45}, 5);
     ReleaseButtonAndPump(kLeftButton);
     RECT after;
     GetWindowRect(video, &after);

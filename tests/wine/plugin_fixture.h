@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,12 +74,28 @@ int SweepStride();
 // Pumps the thread's messages for a while.
 void PumpMessages(DWORD milliseconds);
 
+// The plug-in's configuration dialog that shows on this thread now, or 0.
+HWND FindConfigDialog();
+// Opens the real dialog through the record's config operation and runs the
+// script inside its modal loop (from a thread timer, once the dialog shows);
+// the script ends the dialog. A watchdog ends it after 15 seconds instead.
+struct DialogRun {
+    bool scriptRan;
+    bool watchdogFired;
+};
+DialogRun RunConfigDialog(std::function<void(HWND)> script);
+// A click on one of the dialog's boxes or buttons (BM_CLICK).
+void ClickDialogItem(HWND dialog, int id);
+
 // A real button going down or up where the pointer is, or both, each followed
 // by 30 ms of the thread's messages: the window under the pointer has handled
 // it when the call returns.
 void PressButtonAndPump(MouseButton button);
 void ReleaseButtonAndPump(MouseButton button);
 void ClickButtonAndPump(MouseButton button);
+// The pointer from one point towards another in equal steps, each move
+// followed by 30 ms of the thread's messages; the last step ends on to.
+void MovePointerInSteps(POINT from, POINT to, int steps);
 // Lets go of the buttons that are still down, after a test that stopped in
 // the middle of a gesture.
 void ReleaseHeldButtons();
