@@ -1,6 +1,8 @@
 // The "Lock windows" item in the player's menus and its global hotkey,
 // through the real DLL and the stand-in's real menus.
 #include "plugin_fixture.h"
+#include "menu_driver.h"
+#include "player_hotkeys.h"
 #include "player_menus.h"
 
 namespace {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "host_standin.h"
+#include "menu_driver.h"
+#include "player_hotkeys.h"
 #include "player_menus.h"
 #include "plugin_fixture.h"
 
