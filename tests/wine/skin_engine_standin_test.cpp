@@ -497,7 +497,8 @@ TEST_F(SkinEngine, ContainerClosedWhileItsLayoutHoldsTheCapture)
     EXPECT_EQ(nullptr, GetCapture());
     EXPECT_TRUE(LetGo(HostWindow(kHostVideo), classic));
     // The capture held at WM_DESTROY, then lost through the whole chain (as
-    // Windows does from inside DestroyWindow; see LayoutProc), then gone.
+    // Windows does from inside DestroyWindow; see LayoutWindowProc in the
+    // stand-in), then gone.
     EXPECT_EQ((EndMessages{{WM_DESTROY, true}, {WM_CAPTURECHANGED, false}, {WM_NCDESTROY, false}}), g_end.messages);
     EXPECT_EQ((Strings{"fault: 810 on a dying gui object", "fault: 810 on a dying gui object",
                        "fault: 810 on a dying gui object"}),

@@ -41,6 +41,9 @@ struct Table {
 };
 #define TABLE(t) Table{t, (int)(sizeof(t) / sizeof(t[0]))}
 
+// Each row of the tables below: name, x from, x to, y from, y to, how it
+// acts, while it claims a press.
+
 // Main window, normal mode, in the order the player tests them.
 const Control kMainNormal[] = {
     {"Position bar", L(18), L(263), L(73), L(81), kHolds, kSeekable},
