@@ -14,6 +14,7 @@
 
 #include "host_standin.h"
 #include "player_menus.h"
+#include "real_input.h"
 #include "skin_engine.h"
 
 static WNDPROC g_bareNext;
@@ -67,11 +68,7 @@ static double TimeMoves(int count)
 {
     double start = Now();
     for (int i = 0; i < count; ++i) {
-        INPUT in = {};
-        in.type = INPUT_MOUSE;
-        in.mi.dwFlags = MOUSEEVENTF_MOVE;
-        in.mi.dx = (i & 1) ? 3 : -3;
-        SendInput(1, &in, sizeof(in));
+        SendPointerMove((i & 1) ? 3 : -3, 0);
         Pump();
     }
     Pump();
@@ -109,7 +106,7 @@ static int ModernBench(const char* dll)
     }
     RECT r;
     GetWindowRect(layout, &r);
-    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    MovePointerTo(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
     Pump();
     // Each round times the three states once, in one of the six orders in
     // turn, so that none always comes first; each keeps its best round.

@@ -14,51 +14,6 @@
 
 namespace {
 
-std::function<void(HWND)> g_script;
-bool g_scriptRan;
-bool g_watchdogFired;
-
-BOOL CALLBACK FindDialog(HWND hwnd, LPARAM found)
-{
-    char name[16] = {};
-    GetClassNameA(hwnd, name, sizeof(name));
-    if (!strcmp(name, "#32770") && IsWindowVisible(hwnd)) {
-        *(HWND*)found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND OpenDialog()
-{
-    HWND dialog = 0;
-    EnumThreadWindows(GetCurrentThreadId(), FindDialog, (LPARAM)&dialog);
-    return dialog;
-}
-
-// Thread timers run inside the dialog's own modal loop.
-VOID CALLBACK RunScript(HWND, UINT, UINT_PTR id, DWORD)
-{
-    HWND dialog = OpenDialog();
-    if (!dialog || g_scriptRan) return;
-    KillTimer(0, id);
-    g_scriptRan = true;
-    g_script(dialog);
-}
-
-VOID CALLBACK Watchdog(HWND, UINT, UINT_PTR id, DWORD)
-{
-    KillTimer(0, id);
-    g_watchdogFired = true;
-    HWND dialog = OpenDialog();
-    if (dialog) EndDialog(dialog, 0);
-}
-
-void Click(HWND dialog, int id)
-{
-    SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
-}
-
 const int kMatrix[16] = {IDC_ALL_MOVE,      IDC_ALL_SIZE,       IDC_ALL_BOTH,       IDC_MAIN_MOVE,
                          IDC_MAIN_BOTH,     IDC_EQUALIZER_MOVE, IDC_EQUALIZER_BOTH, IDC_PLAYLIST_MOVE,
                          IDC_PLAYLIST_SIZE, IDC_PLAYLIST_BOTH,  IDC_VIDEO_MOVE,     IDC_VIDEO_SIZE,
@@ -89,16 +44,10 @@ protected:
     // script inside it; the script ends the dialog.
     void RunDialog(std::function<void(HWND)> script)
     {
-        g_script = script;
-        g_scriptRan = g_watchdogFired = false;
-        UINT_PTR timer = SetTimer(0, 0, 20, RunScript);
-        UINT_PTR watchdog = SetTimer(0, 0, 15000, Watchdog);
-        ConfigPlugin();
-        KillTimer(0, timer);
-        KillTimer(0, watchdog);
-        EXPECT_TRUE(g_scriptRan);
-        EXPECT_FALSE(g_watchdogFired) << "the dialog did not close";
-        EXPECT_EQ(0, OpenDialog());
+        DialogRun run = RunConfigDialog(script);
+        EXPECT_TRUE(run.scriptRan);
+        EXPECT_FALSE(run.watchdogFired) << "the dialog did not close";
+        EXPECT_EQ(0, FindConfigDialog());
     }
 
     // The flags as quit writes them, in ini order.
@@ -162,7 +111,7 @@ TEST_F(ConfigDialog, OpensWithTheBoxesOfTheFlagsAndItsTitle)
             GetWindowTextA(dialog, title, sizeof(title));
             EXPECT_STREQ("Tavrin Winamp Plugin 2.3", title);
             EXPECT_EQ(IDC_ALL_MOVE, GetDlgCtrlID(GetFocus()));
-            Click(dialog, IDOK);
+            ClickDialogItem(dialog, IDOK);
         });
         EXPECT_EQ(c.flags, SavedFlags());
     }
@@ -174,13 +123,13 @@ TEST_F(ConfigDialog, EditsActWhileTheDialogIsOpen)
     ASSERT_EQ(0, Start(kAllLocked));
     RunDialog([&](HWND dialog) {
         EXPECT_FALSE(Passes(HostWindow(kHostMain), 100, 5));
-        Click(dialog, IDC_MAIN_MOVE);  // the system flips it; the matrix follows
+        ClickDialogItem(dialog, IDC_MAIN_MOVE);  // the system flips it; the matrix follows
         EXPECT_EQ(BST_UNCHECKED, IsDlgButtonChecked(dialog, IDC_MAIN_BOTH));
         EXPECT_TRUE(Passes(HostWindow(kHostMain), 100, 5));
-        Click(dialog, IDC_ALL_SIZE);
+        ClickDialogItem(dialog, IDC_ALL_SIZE);
         EXPECT_EQ("202 00 11 102 102 102", Boxes(dialog));
         EXPECT_TRUE(Passes(HostWindow(kHostPlaylist), 274, 115));
-        Click(dialog, IDOK);
+        ClickDialogItem(dialog, IDOK);
     });
     EXPECT_EQ("01111000", SavedFlags());
 }
@@ -190,8 +139,8 @@ enum Ending { kOk, kCancel, kEscape, kCloseBox };
 void End(HWND dialog, Ending how)
 {
     switch (how) {
-    case kOk: Click(dialog, IDOK); break;
-    case kCancel: Click(dialog, IDCANCEL); break;
+    case kOk: ClickDialogItem(dialog, IDOK); break;
+    case kCancel: ClickDialogItem(dialog, IDCANCEL); break;
     case kEscape: PostMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0x00010001); break;
     case kCloseBox: SendMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); break;
     }
@@ -218,11 +167,11 @@ TEST_F(ConfigDialog, OkKeepsTheEditsEveryOtherEndingRevertsThem)
         ASSERT_EQ(0, Start(nullptr));
         ASSERT_EQ("70?0110-", FlagsOnDisk()) << "as the test wrote it";
         RunDialog([&](HWND dialog) {
-            Click(dialog, IDC_ALL_BOTH);   // shows indeterminate: sets all eight
-            Click(dialog, IDC_ALL_MOVE);   // checked: clears the five moves
-            Click(dialog, IDC_GEN_BOTH);   // indeterminate: sets both generic flags
-            Click(dialog, IDC_GEN_BOTH);   // checked: clears them
-            Click(dialog, IDC_PLAYLIST_SIZE);
+            ClickDialogItem(dialog, IDC_ALL_BOTH);   // shows indeterminate: sets all eight
+            ClickDialogItem(dialog, IDC_ALL_MOVE);   // checked: clears the five moves
+            ClickDialogItem(dialog, IDC_GEN_BOTH);   // indeterminate: sets both generic flags
+            ClickDialogItem(dialog, IDC_GEN_BOTH);   // checked: clears them
+            ClickDialogItem(dialog, IDC_PLAYLIST_SIZE);
             EXPECT_EQ("022 00 00 000 012 000", Boxes(dialog));
             End(dialog, c.how);
         });
@@ -268,11 +217,11 @@ TEST_F(ConfigDialogAndMenu, ClicksOkAndCancelMoveTheMark)
     for (Ending how : {kCancel, kOk}) {
         RunDialog([&](HWND dialog) {
             EXPECT_EQ(kHowToMove, BottomLine(dialog));
-            Click(dialog, IDC_ALL_BOTH);  // clears all eight
+            ClickDialogItem(dialog, IDC_ALL_BOTH);  // clears all eight
             EXPECT_FALSE(Marked());
-            Click(dialog, IDC_VIDEO_SIZE);
+            ClickDialogItem(dialog, IDC_VIDEO_SIZE);
             EXPECT_TRUE(Marked());
-            Click(dialog, IDC_VIDEO_SIZE);
+            ClickDialogItem(dialog, IDC_VIDEO_SIZE);
             EXPECT_FALSE(Marked());
             End(dialog, how);
         });
@@ -291,7 +240,7 @@ TEST_F(ConfigDialogAndMenu, TheDialogShowsAndEndsASuspension)
     ASSERT_FALSE(TitleLocked());
     RunDialog([&](HWND dialog) {
         EXPECT_EQ(kSuspendedLine, BottomLine(dialog));
-        Click(dialog, IDC_EQUALIZER_MOVE);
+        ClickDialogItem(dialog, IDC_EQUALIZER_MOVE);
         EXPECT_EQ("212 11 00 111 111 111", Boxes(dialog));
         EXPECT_FALSE(Marked());
         End(dialog, kCancel);
@@ -321,14 +270,14 @@ TEST_F(ConfigDialog, TwoOpeningsOkThenCancel)
 {
     ASSERT_EQ(0, Start(kAllLocked));
     RunDialog([&](HWND dialog) {
-        Click(dialog, IDC_VIDEO_BOTH);
-        Click(dialog, IDOK);
+        ClickDialogItem(dialog, IDC_VIDEO_BOTH);
+        ClickDialogItem(dialog, IDOK);
     });
     EXPECT_EQ("11101101", FlagsOnDisk());
     RunDialog([&](HWND dialog) {
         EXPECT_EQ("222 11 11 111 000 111", Boxes(dialog));
-        Click(dialog, IDC_ALL_BOTH);
-        Click(dialog, IDCANCEL);
+        ClickDialogItem(dialog, IDC_ALL_BOTH);
+        ClickDialogItem(dialog, IDCANCEL);
     });
     EXPECT_EQ("11101101", FlagsOnDisk());
     EXPECT_EQ("11101101", SavedFlags());
@@ -344,7 +293,7 @@ TEST_F(ConfigDialog, CommandsFromOtherControlsChangeNothing)
             EXPECT_EQ(FALSE, SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0)) << id;
         }
         EXPECT_EQ(before, Boxes(dialog));
-        Click(dialog, IDOK);
+        ClickDialogItem(dialog, IDOK);
     });
     EXPECT_EQ("10101010", SavedFlags());
 }
@@ -365,7 +314,7 @@ TEST_F(ConfigDialog, CentredOnTheForegroundWindowAndOwnedByIt)
             EXPECT_EQ(f.left + (f.right - f.left - w) / 2, d.left) << f.left << "," << f.top;
             EXPECT_EQ(f.top + (f.bottom - f.top - h) / 2, d.top) << f.left << "," << f.top;
             EXPECT_EQ(owner, GetWindow(dialog, GW_OWNER));
-            Click(dialog, IDOK);
+            ClickDialogItem(dialog, IDOK);
         });
         DestroyWindow(foreground_);
         foreground_ = 0;
@@ -386,8 +335,8 @@ TEST_F(ConfigDialog, OpensUnownedWithNoForegroundWindow)
     RunDialog([&](HWND dialog) {
         EXPECT_EQ(0, GetWindow(dialog, GW_OWNER));
         EXPECT_TRUE(IsWindowVisible(dialog));
-        Click(dialog, IDC_ALL_BOTH);
-        Click(dialog, IDOK);
+        ClickDialogItem(dialog, IDC_ALL_BOTH);
+        ClickDialogItem(dialog, IDOK);
     });
     EXPECT_EQ(kNoneLocked, SavedFlags());
 }
@@ -480,7 +429,7 @@ TEST_F(ConfigDialog, ControlsStandAsLaidOut)
         tab = GetNextDlgTabItem(dialog, GetDlgItem(dialog, IDC_GEN_BOTH), FALSE);
         EXPECT_EQ(IDOK, GetDlgCtrlID(tab));
         SaveDialogPicture(dialog);
-        Click(dialog, IDOK);
+        ClickDialogItem(dialog, IDOK);
     });
 }
 

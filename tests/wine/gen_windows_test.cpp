@@ -13,7 +13,8 @@ protected:
     void TearDown() override
     {
         SwapMouseButton(FALSE);
-        ReleaseButtons();
+        MovePointerTo(kCorner);
+        ReleaseHeldButtons();
         PluginTest::TearDown();
         for (HWND f : frames_) DestroyWindow(f);
     }
@@ -49,20 +50,9 @@ protected:
         return moved;
     }
 
-    void Button(DWORD flags)
-    {
-        SetCursorPos(5, 5);
-        INPUT in = {};
-        in.type = INPUT_MOUSE;
-        in.mi.dwFlags = flags;
-        SendInput(1, &in, sizeof(in));
-        PumpMessages(30);
-    }
-    void ReleaseButtons()
-    {
-        if (GetAsyncKeyState(VK_LBUTTON) & 0x8000) Button(MOUSEEVENTF_LEFTUP);
-        if (GetAsyncKeyState(VK_RBUTTON) & 0x8000) Button(MOUSEEVENTF_RIGHTUP);
-    }
+    // The buttons go down and up with the pointer in the screen's corner,
+    // away from the frames.
+    static constexpr POINT kCorner = {5, 5};
 
     std::vector<HWND> frames_;
 };
@@ -267,11 +257,12 @@ TEST_F(GenWindows, LibraryFrameHoldsItsPlaceWhileThePrimaryButtonIsUp)
         EXPECT_TRUE(Moves(other));
         EXPECT_FALSE(MessagesTo(other, WM_WINDOWPOSCHANGING).empty());
 
-        Button(MOUSEEVENTF_LEFTDOWN);
+        MovePointerTo(kCorner);
+        PressButtonAndPump(kLeftButton);
         ASSERT_TRUE(GetAsyncKeyState(VK_LBUTTON) & 0x8000);
         EXPECT_TRUE(Moves(library)) << flags;
         EXPECT_FALSE(MessagesTo(library, WM_WINDOWPOSCHANGING).empty());
-        Button(MOUSEEVENTF_LEFTUP);
+        ReleaseButtonAndPump(kLeftButton);
         EXPECT_FALSE(Moves(library));
         // Gone before the next run, whose scan would find this library
         // frame below its own new one and take it instead.
@@ -288,12 +279,13 @@ TEST_F(GenWindows, SwappedButtonsLetTheRightButtonDecide)
     Scan();
     SwapMouseButton(TRUE);
     ASSERT_TRUE(GetSystemMetrics(SM_SWAPBUTTON));
-    Button(MOUSEEVENTF_LEFTDOWN);
+    MovePointerTo(kCorner);
+    PressButtonAndPump(kLeftButton);
     EXPECT_FALSE(Moves(library));
-    Button(MOUSEEVENTF_LEFTUP);
-    Button(MOUSEEVENTF_RIGHTDOWN);
+    ReleaseButtonAndPump(kLeftButton);
+    PressButtonAndPump(kRightButton);
     EXPECT_TRUE(Moves(library));
-    Button(MOUSEEVENTF_RIGHTUP);
+    ReleaseButtonAndPump(kRightButton);
 }
 
 // A message that already keeps size and place reaches the frame's own procedure.

@@ -188,32 +188,14 @@ protected:
         PumpMessages(50);
         RECT r;
         GetWindowRect(main, &r);
-        SetCursorPos(r.left + 120, r.top + 6);
+        MovePointerTo(POINT{r.left + 120, r.top + 6});
         PumpMessages(50);
-        INPUT in[6] = {};
-        int n = 0;
-        if (withCtrl) {
-            in[n].type = INPUT_KEYBOARD;
-            in[n++].ki.wVk = VK_CONTROL;
-        }
-        in[n].type = INPUT_MOUSE;
-        in[n++].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-        SendInput(n, in, sizeof(INPUT));
+        if (withCtrl) PressKey(VK_CONTROL);
+        PressMouseButton(kLeftButton);
         PumpMessages(100);
-        for (int step = 1; step <= 5; ++step) {
-            SetCursorPos(r.left + 120 + 12 * step, r.top + 6 + 8 * step);
-            PumpMessages(30);
-        }
-        INPUT up[2] = {};
-        n = 0;
-        up[n].type = INPUT_MOUSE;
-        up[n++].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        if (withCtrl) {
-            up[n].type = INPUT_KEYBOARD;
-            up[n].ki.wVk = VK_CONTROL;
-            up[n++].ki.dwFlags = KEYEVENTF_KEYUP;
-        }
-        SendInput(n, up, sizeof(INPUT));
+        MovePointerInSteps(POINT{r.left + 120, r.top + 6}, POINT{r.left + 180, r.top + 46}, 5);
+        ReleaseMouseButton(kLeftButton);
+        if (withCtrl) ReleaseKey(VK_CONTROL);
         PumpMessages(100);
         RECT after;
         GetWindowRect(main, &after);

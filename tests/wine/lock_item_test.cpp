@@ -1,6 +1,8 @@
 // The "Lock windows" item in the player's menus and its global hotkey,
 // through the real DLL and the stand-in's real menus.
 #include "plugin_fixture.h"
+#include "menu_driver.h"
+#include "player_hotkeys.h"
 #include "player_menus.h"
 
 namespace {
@@ -19,7 +21,7 @@ protected:
     }
     void TearDown() override
     {
-        if (GetAsyncKeyState(VK_LBUTTON) & 0x8000) Button(MOUSEEVENTF_LEFTUP);
+        ReleaseHeldButtons();
         Stop();
         StopPlayerMenus();
         for (HostMessageHandler h : handlers_) RemoveHostMessageHandler(h);
@@ -46,14 +48,6 @@ protected:
     }
     LRESULT OptionsCounter() const { return SendMessageA(HostWindow(kHostMain), WM_USER, 0, kRequestOptionsCounter); }
 
-    static void Button(DWORD flags)
-    {
-        INPUT in = {};
-        in.type = INPUT_MOUSE;
-        in.mi.dwFlags = flags;
-        SendInput(1, &in, sizeof(in));
-        PumpMessages(30);
-    }
     // A real left drag from one point of the window to another (client
     // pixels); true when the window moved or changed its size.
     bool Drag(HWND hwnd, POINT from, POINT to)
@@ -62,14 +56,12 @@ protected:
         PumpMessages(30);
         RECT before, after;
         GetWindowRect(hwnd, &before);
-        SetCursorPos(before.left + from.x, before.top + from.y);
+        MovePointerTo(POINT{before.left + from.x, before.top + from.y});
         PumpMessages(30);
-        Button(MOUSEEVENTF_LEFTDOWN);
-        for (int step = 1; step <= 4; ++step) {
-            SetCursorPos(before.left + from.x + (to.x - from.x) * step / 4, before.top + from.y + (to.y - from.y) * step / 4);
-            PumpMessages(30);
-        }
-        Button(MOUSEEVENTF_LEFTUP);
+        PressButtonAndPump(kLeftButton);
+        MovePointerInSteps(POINT{before.left + from.x, before.top + from.y},
+                           POINT{before.left + to.x, before.top + to.y}, 4);
+        ReleaseButtonAndPump(kLeftButton);
         GetWindowRect(hwnd, &after);
         return !EqualRect(&before, &after);
     }
@@ -209,8 +201,8 @@ TEST_F(LockItem, TheHotkeyActionTogglesTheLocks)
 {
     ASSERT_EQ(0, Start(kAllLocked));
     PumpMessages(50);  // the record is posted
-    ASSERT_EQ(1u, g_hotkeyActions.size());
-    const HotkeyAction& a = g_hotkeyActions[0];
+    ASSERT_EQ(1u, g_hotkeyList.size());
+    const HotkeyListEntry& a = g_hotkeyList[0];
     EXPECT_EQ("Lock windows (toggle)", a.name);
     EXPECT_EQ(kHotkeyId, a.id);
     EXPECT_EQ(0u, a.flags);
@@ -244,7 +236,7 @@ TEST_F(LockItem, NoHotkeyWithoutARegisteredNumber)
     ClearHostRecords();
     ASSERT_EQ(0, Start(kAllLocked));
     PumpMessages(50);
-    EXPECT_TRUE(g_hotkeyActions.empty());
+    EXPECT_TRUE(g_hotkeyList.empty());
     for (const HostMessageRecord& m : MessagesTo(HostWindow(kHostMain), WM_USER)) {
         EXPECT_NE(kUnknownRequestAnswer, m.lParam) << "a record posted under the number 1";
     }
@@ -282,7 +274,7 @@ TEST_F(LockItem, NoItemWithoutACommandId)
         g_idAnswer = c.id;
         if (c.answerId) AddHandler(AnswerCommandId);
         ASSERT_TRUE(StartPlayerMenus());
-        g_hotkeyActions.clear();
+        g_hotkeyList.clear();
         std::vector<UINT> popup = MenuItemIds(Popup()), options = MenuItemIds(Options());
         LRESULT counter = OptionsCounter();
         ASSERT_EQ(0, Start(kAllLocked, c.version)) << c.player;
@@ -290,7 +282,7 @@ TEST_F(LockItem, NoItemWithoutACommandId)
         EXPECT_EQ(popup, MenuItemIds(Popup())) << c.player;
         EXPECT_EQ(options, MenuItemIds(Options())) << c.player;
         EXPECT_EQ(counter, OptionsCounter()) << c.player;
-        EXPECT_TRUE(g_hotkeyActions.empty()) << c.player;
+        EXPECT_TRUE(g_hotkeyList.empty()) << c.player;
         EXPECT_FALSE(TitleDragMovesMain()) << c.player;
         for (WPARAM id : {(WPARAM)0, (WPARAM)1, (WPARAM)kFirstReservedId}) Command(WM_COMMAND, id);
         EXPECT_FALSE(TitleDragMovesMain()) << c.player << ": no command of ours";

@@ -23,7 +23,7 @@ TEST_F(MainFilter, NewerHostAsksScalePlayingThenShade)
 
 TEST_F(MainFilter, OlderHostMeasuresInsteadOfAsking)
 {
-    ASSERT_EQ(0, Start(kAllLocked, kOlderHostVersion));
+    ASSERT_EQ(0, Start(kAllLocked, kPlayerVersion5_03));
     const HostRequestRecord expected[] = {{0, 608}, {0, 104}};
     EXPECT_FALSE(Passes(Main(), 100, 5));
     EXPECT_EQ(std::vector<HostRequestRecord>(std::begin(expected), std::end(expected)), Requests());
@@ -135,7 +135,7 @@ TEST_F(MainFilter, PassedPressArrivesUnchanged)
 // a strip field of the shaded skin and on the title of the normal one.
 TEST_F(MainFilter, OlderHostShadeIsExactlyFourteenPixels)
 {
-    ASSERT_EQ(0, Start(kAllLocked, kOlderHostVersion));
+    ASSERT_EQ(0, Start(kAllLocked, kPlayerVersion5_03));
     const struct {
         int height;
         bool passes;

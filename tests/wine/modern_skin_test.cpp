@@ -319,14 +319,6 @@ TEST_F(ModernLocks, CtrlLetsOnePressThrough)
     EXPECT_EQ(own, ModernLayoutSwitches(playlist));
 }
 
-void SendButton(DWORD flags)
-{
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags;
-    SendInput(1, &in, sizeof(in));
-}
-
 // A player that peeks at a press before it takes it: the peek changes
 // nothing, and the Ctrl press, handled once, stays open until the drag it
 // started has begun.
@@ -337,13 +329,12 @@ TEST_F(ModernLocks, APressSeenTwiceIsOnePress)
     POINT from = TopLeft(main);
     from.x += kModernTitle.x;
     from.y += kModernTitle.y;
-    SetCursorPos(from.x, from.y);
+    MovePointerTo(from);
     PumpMessages(30);
-    SendButton(MOUSEEVENTF_RIGHTDOWN);
-    SendButton(MOUSEEVENTF_RIGHTUP);
+    ClickMouseButton(kRightButton);
     PumpMessages(30);
     SetModifier(VK_CONTROL, true);
-    SendButton(MOUSEEVENTF_LEFTDOWN);
+    PressMouseButton(kLeftButton);
     MSG msg;
     bool peeked = false;
     for (int i = 0; i < 100 && !peeked; ++i) {
@@ -354,11 +345,8 @@ TEST_F(ModernLocks, APressSeenTwiceIsOnePress)
     EXPECT_EQ(0, ModernLayoutSwitches(main).mover) << "still locked while only peeked at";
     PumpMessages(30);
     SetModifier(VK_CONTROL, false);
-    for (int step = 1; step <= 5; ++step) {
-        SetCursorPos(from.x + kDragBy.x * step / 5, from.y + kDragBy.y * step / 5);
-        PumpMessages(30);
-    }
-    SendButton(MOUSEEVENTF_LEFTUP);
+    MovePointerInSteps(from, POINT{from.x + kDragBy.x, from.y + kDragBy.y}, 5);
+    ReleaseMouseButton(kLeftButton);
     PumpMessages(60);
     POINT to = TopLeft(main);
     EXPECT_EQ(from.x - kModernTitle.x + kDragBy.x, to.x);
@@ -576,61 +564,11 @@ TEST_F(ModernLocks, LayoutsAreSubclassedFromTheirCreationUntilQuit)
 
 // ---- the dialog and quit ----------------------------------------------------------
 
-HWND FindConfigDialog()
-{
-    struct Search {
-        static BOOL CALLBACK Each(HWND hwnd, LPARAM found)
-        {
-            char name[16] = {};
-            GetClassNameA(hwnd, name, sizeof(name));
-            if (!strcmp(name, "#32770") && IsWindowVisible(hwnd)) {
-                *(HWND*)found = hwnd;
-                return FALSE;
-            }
-            return TRUE;
-        }
-    };
-    HWND dialog = 0;
-    EnumThreadWindows(GetCurrentThreadId(), Search::Each, (LPARAM)&dialog);
-    return dialog;
-}
-
-std::function<void(HWND)> g_dialogScript;
-bool g_dialogScriptRan;
-
-VOID CALLBACK RunDialogScript(HWND, UINT, UINT_PTR id, DWORD)
-{
-    HWND dialog = FindConfigDialog();
-    if (!dialog || g_dialogScriptRan) return;
-    KillTimer(0, id);
-    g_dialogScriptRan = true;
-    g_dialogScript(dialog);
-}
-
-VOID CALLBACK CloseDialogLate(HWND, UINT, UINT_PTR id, DWORD)
-{
-    KillTimer(0, id);
-    HWND dialog = FindConfigDialog();
-    if (dialog) EndDialog(dialog, 0);
-}
-
 // Opens the real dialog through the record and runs the script inside its
 // modal loop; the script ends it.
-void RunConfigDialog(std::function<void(HWND)> script)
+void RunDialog(std::function<void(HWND)> script)
 {
-    g_dialogScript = script;
-    g_dialogScriptRan = false;
-    UINT_PTR timer = SetTimer(0, 0, 20, RunDialogScript);
-    UINT_PTR watchdog = SetTimer(0, 0, 15000, CloseDialogLate);
-    ConfigPlugin();
-    KillTimer(0, timer);
-    KillTimer(0, watchdog);
-    EXPECT_TRUE(g_dialogScriptRan);
-}
-
-void ClickBox(HWND dialog, int id)
-{
-    SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+    EXPECT_TRUE(RunConfigDialog(script).scriptRan);
 }
 
 // Every click in the dialog, its OK and its Cancel reach every layout at once,
@@ -647,24 +585,24 @@ TEST_F(ModernLocks, DialogChangesReachEveryLayoutAtOnce)
     EXPECT_EQ(MoveLocked(shadeOwn), ModernLayoutSwitches(shade)) << "hidden layouts too";
     EXPECT_EQ(kFullyLocked, ModernLayoutSwitches(playlist));
 
-    RunConfigDialog([&](HWND dialog) {
-        ClickBox(dialog, IDC_PLAYLIST_SIZE);  // move lock left
+    RunDialog([&](HWND dialog) {
+        ClickDialogItem(dialog, IDC_PLAYLIST_SIZE);  // move lock left
         EXPECT_EQ(MoveLocked(playlistOwn), ModernLayoutSwitches(playlist));
-        ClickBox(dialog, IDC_PLAYLIST_MOVE);
+        ClickDialogItem(dialog, IDC_PLAYLIST_MOVE);
         EXPECT_EQ(playlistOwn, ModernLayoutSwitches(playlist));
-        ClickBox(dialog, IDC_MAIN_MOVE);
+        ClickDialogItem(dialog, IDC_MAIN_MOVE);
         EXPECT_EQ(mainOwn, ModernLayoutSwitches(main));
         EXPECT_EQ(shadeOwn, ModernLayoutSwitches(shade));
-        ClickBox(dialog, IDC_PLAYLIST_SIZE);
+        ClickDialogItem(dialog, IDC_PLAYLIST_SIZE);
         EXPECT_EQ(kFullyLocked, ModernLayoutSwitches(playlist));
-        ClickBox(dialog, IDCANCEL);
+        ClickDialogItem(dialog, IDCANCEL);
     });
     EXPECT_EQ(MoveLocked(mainOwn), ModernLayoutSwitches(main)) << "Cancel puts the flags back";
     EXPECT_EQ(kFullyLocked, ModernLayoutSwitches(playlist));
 
-    RunConfigDialog([&](HWND dialog) {
-        ClickBox(dialog, IDC_PLAYLIST_BOTH);
-        ClickBox(dialog, IDOK);
+    RunDialog([&](HWND dialog) {
+        ClickDialogItem(dialog, IDC_PLAYLIST_BOTH);
+        ClickDialogItem(dialog, IDOK);
     });
     EXPECT_EQ(playlistOwn, ModernLayoutSwitches(playlist));
     EXPECT_EQ(kResizes, Gesture(playlist, kPlaylistCorner, kGrowBy));
@@ -697,9 +635,9 @@ TEST_F(ModernLocks, SuspendingTheLocksFreesEveryLayoutAtOnce)
 TEST_F(ModernLocks, LocksTurnedOnInTheDialogHoldOnLayoutsOpenedLater)
 {
     ASSERT_EQ(0, StartIn(kWinampModernSkin, kNoneLocked));
-    RunConfigDialog([](HWND dialog) {
-        ClickBox(dialog, IDC_GEN_MOVE);
-        ClickBox(dialog, IDOK);
+    RunDialog([](HWND dialog) {
+        ClickDialogItem(dialog, IDC_GEN_MOVE);
+        ClickDialogItem(dialog, IDOK);
     });
     OpenFrame("Later");
     EXPECT_EQ(kStill, Gesture(ModernLayout(kFrameContainer), kModernTitle, kDragBy));

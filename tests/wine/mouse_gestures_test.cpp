@@ -48,8 +48,8 @@ protected:
 
     void TearDown() override
     {
-        if (GetAsyncKeyState(VK_LBUTTON) & 0x8000) Button(MOUSEEVENTF_LEFTUP);
-        Key(VK_CONTROL, false);
+        ReleaseHeldButtons();
+        ReleaseKey(VK_CONTROL);
         PluginTest::TearDown();
         DestroyWindow(library_);
     }
@@ -74,24 +74,6 @@ protected:
         return 0;
     }
 
-    static void Button(DWORD flags)
-    {
-        INPUT in = {};
-        in.type = INPUT_MOUSE;
-        in.mi.dwFlags = flags;
-        SendInput(1, &in, sizeof(in));
-        PumpMessages(30);
-    }
-
-    static void Key(WORD key, bool down)
-    {
-        INPUT in = {};
-        in.type = INPUT_KEYBOARD;
-        in.ki.wVk = key;
-        in.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-        SendInput(1, &in, sizeof(in));
-    }
-
     // Plays one gesture. With ctrl, Ctrl is held from before the press to
     // after the release; Wine reads the modifiers again when a window moves,
     // so Ctrl is pressed again before every pointer step.
@@ -106,26 +88,22 @@ protected:
         GetWindowRect(hwnd, &before);
         POINT from = {before.left + g.press.x, before.top + g.press.y};
         POINT to = {before.left + g.release.x, before.top + g.release.y};
-        SetCursorPos(from.x, from.y);
+        MovePointerTo(from);
         PumpMessages(30);
         // A right click first: the left press that follows is never taken as
         // the second half of a double-click with the gesture before.
-        Button(MOUSEEVENTF_RIGHTDOWN);
-        Button(MOUSEEVENTF_RIGHTUP);
-        if (ctrl) Key(VK_CONTROL, true);
-        if (g.doubleClick) {
-            Button(MOUSEEVENTF_LEFTDOWN);
-            Button(MOUSEEVENTF_LEFTUP);
-        }
-        Button(MOUSEEVENTF_LEFTDOWN);
+        ClickButtonAndPump(kRightButton);
+        if (ctrl) PressKey(VK_CONTROL);
+        if (g.doubleClick) ClickButtonAndPump(kLeftButton);
+        PressButtonAndPump(kLeftButton);
         PumpMessages(30);
         for (int step = 1; step <= 5; ++step) {
-            if (ctrl) Key(VK_CONTROL, true);
-            SetCursorPos(from.x + (to.x - from.x) * step / 5, from.y + (to.y - from.y) * step / 5);
+            if (ctrl) PressKey(VK_CONTROL);
+            MovePointerTo(POINT{from.x + (to.x - from.x) * step / 5, from.y + (to.y - from.y) * step / 5});
             PumpMessages(30);
         }
-        Button(MOUSEEVENTF_LEFTUP);
-        if (ctrl) Key(VK_CONTROL, false);
+        ReleaseButtonAndPump(kLeftButton);
+        if (ctrl) ReleaseKey(VK_CONTROL);
         PumpMessages(60);
         RECT after;
         GetWindowRect(hwnd, &after);
@@ -246,14 +224,13 @@ TEST_F(MouseGestures, NextPressAfterASwallowedGestureIsNormal)
     HWND main = HostWindow(kHostMain);
     RECT r;
     GetWindowRect(main, &r);
-    SetCursorPos(r.left + 100, r.top + 5);
-    Button(MOUSEEVENTF_RIGHTDOWN);
-    Button(MOUSEEVENTF_RIGHTUP);
-    Button(MOUSEEVENTF_LEFTDOWN);
+    MovePointerTo(POINT{r.left + 100, r.top + 5});
+    ClickButtonAndPump(kRightButton);
+    PressButtonAndPump(kLeftButton);
     EXPECT_EQ(main, GetCapture());
     SetCapture(HostWindow(kHostEqualizer));
     ReleaseCapture();
-    Button(MOUSEEVENTF_LEFTUP);
+    ReleaseButtonAndPump(kLeftButton);
     EXPECT_EQ(nullptr, GetCapture());
     EXPECT_EQ(played, Play(play, false).actions);
 }
@@ -331,15 +308,13 @@ TEST_F(MouseGestures, ALostCaptureStillOwesItsRelease)
             RECT mainRect, target;
             GetWindowRect(main, &mainRect);
             GetWindowRect(WindowOf(r.target), &target);
-            SetCursorPos(mainRect.left + 100, mainRect.top + 5);
+            MovePointerTo(POINT{mainRect.left + 100, mainRect.top + 5});
             PumpMessages(30);
-            Button(MOUSEEVENTF_RIGHTDOWN);
-            Button(MOUSEEVENTF_RIGHTUP);
+            ClickButtonAndPump(kRightButton);
             ClearHostRecords();
-            Button(MOUSEEVENTF_LEFTDOWN);
+            PressButtonAndPump(kLeftButton);
             ASSERT_EQ(main, GetCapture()) << t.how;
-            Button(MOUSEEVENTF_RIGHTDOWN);  // during the gesture
-            Button(MOUSEEVENTF_RIGHTUP);
+            ClickButtonAndPump(kRightButton);  // during the gesture
             switch (t.theft) {
             case kAnotherWindow:
                 SetCapture(other);
@@ -351,14 +326,10 @@ TEST_F(MouseGestures, ALostCaptureStillOwesItsRelease)
                 SendMessageW(main, WM_CAPTURECHANGED, 0, (LPARAM)main);
                 break;
             }
-            for (int step = 1; step <= 5; ++step) {
-                SetCursorPos(mainRect.left + 100 + (target.left + r.at.x - mainRect.left - 100) * step / 5,
-                             mainRect.top + 5 + (target.top + r.at.y - mainRect.top - 5) * step / 5);
-                PumpMessages(30);
-            }
-            Button(MOUSEEVENTF_LEFTUP);
-            Button(MOUSEEVENTF_RIGHTDOWN);  // right after it
-            Button(MOUSEEVENTF_RIGHTUP);
+            MovePointerInSteps(POINT{mainRect.left + 100, mainRect.top + 5},
+                               POINT{target.left + r.at.x, target.top + r.at.y}, 5);
+            ReleaseButtonAndPump(kLeftButton);
+            ClickButtonAndPump(kRightButton);  // right after it
             PumpMessages(30);
             std::string where = std::string(t.how) + ", released on " + r.name;
             EXPECT_EQ(Actions(), g_actions) << where;
@@ -388,19 +359,15 @@ TEST_F(MouseGestures, CtrlPressOnTheVideoFrameDragsWithCtrlLetGo)
     HWND video = HostWindow(kHostVideo);
     RECT before;
     GetWindowRect(video, &before);
-    SetCursorPos(before.left + 137, before.top + 5);
+    MovePointerTo(POINT{before.left + 137, before.top + 5});
     PumpMessages(30);
-    Button(MOUSEEVENTF_RIGHTDOWN);
-    Button(MOUSEEVENTF_RIGHTUP);
-    Key(VK_CONTROL, true);
-    Button(MOUSEEVENTF_LEFTDOWN);
-    Key(VK_CONTROL, false);
+    ClickButtonAndPump(kRightButton);
+    PressKey(VK_CONTROL);
+    PressButtonAndPump(kLeftButton);
+    ReleaseKey(VK_CONTROL);
     PumpMessages(30);
-    for (int step = 1; step <= 5; ++step) {
-        SetCursorPos(before.left + 137 + 12 * step, before.top + 5 + 8 * step);
-        PumpMessages(30);
-    }
-    Button(MOUSEEVENTF_LEFTUP);
+    MovePointerInSteps(POINT{before.left + 137, before.top + 5}, POINT{before.left + 197, before.top + 45}, 5);
+    ReleaseButtonAndPump(kLeftButton);
     RECT after;
     GetWindowRect(video, &after);
     EXPECT_EQ(before.left + 60, after.left);

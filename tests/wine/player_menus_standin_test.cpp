@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "host_standin.h"
+#include "menu_driver.h"
+#include "player_hotkeys.h"
 #include "player_menus.h"
 #include "plugin_fixture.h"
 
@@ -66,7 +68,7 @@ const RequestCase kRequestSequence[] = {
     {(WPARAM)-1, 280, 1},  {2, 280, 1},          {0, 606, 0},           {(WPARAM)-1, 606, -1},
     {1, 606, 0},           {1, 606, 1},          {7, 606, 1},           {0, 280, 1},
     {0, 609, 1},           {0, 3019, 40471},     {3, 3019, 40472},      {1, 3019, 40475},
-    {0, 3019, 40476},      {0, 12345, 1},        {0, 0, kNewerHostVersion},
+    {0, 3019, 40476},      {0, 12345, 1},        {0, 0, kPlayerVersion5_1},
 };
 
 TEST_F(PlayerMenusStandin, RequestsAnswerAsThePlayer)
@@ -84,10 +86,10 @@ TEST_F(PlayerMenusStandin, RequestsAnswerAsThePlayer)
 // unknown request, and reserves nothing.
 TEST_F(PlayerMenusStandin, OlderPlayerReservesNoIds)
 {
-    g_answers.version = kOlderHostVersion;
+    g_answers.version = kPlayerVersion5_03;
     EXPECT_EQ(kUnknownRequestAnswer, Ask(0, 3019));
     EXPECT_EQ(kUnknownRequestAnswer, Ask(4, 3019));
-    g_answers.version = kNewerHostVersion;
+    g_answers.version = kPlayerVersion5_1;
     EXPECT_EQ(40471, Ask(0, 3019));
 }
 
@@ -245,12 +247,8 @@ TEST_F(PlayerMenusStandin, MenusNeverOutliveTheTest)
     ClearPlayerMenuRecords();
     RECT r;
     GetWindowRect(main_, &r);
-    SetCursorPos(r.left + 40, r.top + 40);
-    INPUT in[2] = {};
-    in[0].type = in[1].type = INPUT_MOUSE;
-    in[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
-    in[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
-    SendInput(2, in, sizeof(INPUT));
+    MovePointerTo(POINT{r.left + 40, r.top + 40});
+    ClickMouseButton(kRightButton);
     PumpMessages(200);  // returns only once the watchdog ended the menu
     EXPECT_EQ(std::vector<std::string>({"menu closed by watchdog"}), g_actions);
     EXPECT_EQ(std::vector<HMENU>({PlayerMenu(kMenuMainPopup)}), g_menusOpened);
@@ -271,10 +269,10 @@ TEST_F(PlayerMenusStandin, PostedHotkeyIsListedAndRunsItsCommand)
     static char name[] = "GenHotkeysAdd";
     LRESULT number = Ask((WPARAM)name, 65536);
     ASSERT_TRUE(PostMessageW(main_, WM_USER, (WPARAM)&g_lockRecord, number));
-    EXPECT_TRUE(g_hotkeyActions.empty());  // taken when the post arrives
+    EXPECT_TRUE(g_hotkeyList.empty());  // taken when the post arrives
     PumpMessages(50);
-    ASSERT_EQ(1u, g_hotkeyActions.size());
-    const HotkeyAction& a = g_hotkeyActions[0];
+    ASSERT_EQ(1u, g_hotkeyList.size());
+    const HotkeyListEntry& a = g_hotkeyList[0];
     EXPECT_EQ("Toggle easy move", a.name);
     EXPECT_EQ(0u, a.flags);
     EXPECT_EQ((UINT)WM_COMMAND, a.uMsg);
@@ -299,8 +297,8 @@ TEST_F(PlayerMenusStandin, HotkeyWithWideNameRunsOnItsWindow)
     g_frontRecord.wnd = HostWindow(kHostEqualizer);
     PostMessageW(main_, WM_USER, (WPARAM)&g_frontRecord, HotkeysMessageNumber());
     PumpMessages(50);
-    ASSERT_EQ(1u, g_hotkeyActions.size());
-    EXPECT_EQ("Vorne \xC3\xA4", g_hotkeyActions[0].name);
+    ASSERT_EQ(1u, g_hotkeyList.size());
+    EXPECT_EQ("Vorne \xC3\xA4", g_hotkeyList[0].name);
     SetForegroundWindow(HostWindow(kHostPlaylist));
     ClearHostRecords();
     LRESULT result = 0;
@@ -320,12 +318,12 @@ TEST_F(PlayerMenusStandin, HotkeyRecordUnderAnyOtherNumberIsIgnored)
     const LPARAM kNumbers[] = {0, 1, 65535, 65536, Ask((WPARAM)other, 65536)};
     for (LPARAM number : kNumbers) PostMessageW(main_, WM_USER, (WPARAM)&g_lockRecord, number);
     PumpMessages(50);
-    EXPECT_TRUE(g_hotkeyActions.empty());
+    EXPECT_TRUE(g_hotkeyList.empty());
     // Without the hotkeys plug-in nobody takes it under its own number either.
     g_hotkeysLoaded = false;
     PostMessageW(main_, WM_USER, (WPARAM)&g_lockRecord, HotkeysMessageNumber());
     PumpMessages(50);
-    EXPECT_TRUE(g_hotkeyActions.empty());
+    EXPECT_TRUE(g_hotkeyList.empty());
     EXPECT_TRUE(g_playerCommands.empty());
 }
 
@@ -334,8 +332,8 @@ TEST_F(PlayerMenusStandin, SameHotkeyIdTwiceIsRecordedAsAFault)
     PostMessageW(main_, WM_USER, (WPARAM)&g_lockRecord, HotkeysMessageNumber());
     PostMessageW(main_, WM_USER, (WPARAM)&g_sameIdRecord, HotkeysMessageNumber());
     PumpMessages(50);
-    ASSERT_EQ(1u, g_hotkeyActions.size());
-    EXPECT_TRUE(g_hotkeyActions[0].nameCorrupted);
+    ASSERT_EQ(1u, g_hotkeyList.size());
+    EXPECT_TRUE(g_hotkeyList[0].nameCorrupted);
     EXPECT_EQ(std::vector<std::string>({"id added twice: GEN_TEST_EASYMOVE"}), g_hotkeyFaults);
 }
 

@@ -157,6 +157,94 @@ void PumpMessages(DWORD milliseconds)
     PumpHostMessages(milliseconds);
 }
 
+static BOOL CALLBACK FindShownDialog(HWND hwnd, LPARAM found)
+{
+    char name[16] = {};
+    GetClassNameA(hwnd, name, sizeof(name));
+    if (!strcmp(name, "#32770") && IsWindowVisible(hwnd)) {
+        *(HWND*)found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND FindConfigDialog()
+{
+    HWND dialog = 0;
+    EnumThreadWindows(GetCurrentThreadId(), FindShownDialog, (LPARAM)&dialog);
+    return dialog;
+}
+
+static std::function<void(HWND)> g_dialogScript;
+static DialogRun g_dialogRun;
+
+// Thread timers run inside the dialog's own modal loop.
+static VOID CALLBACK RunDialogScript(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND dialog = FindConfigDialog();
+    if (!dialog || g_dialogRun.scriptRan) return;
+    KillTimer(0, id);
+    g_dialogRun.scriptRan = true;
+    g_dialogScript(dialog);
+}
+
+static VOID CALLBACK EndDialogLate(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(0, id);
+    g_dialogRun.watchdogFired = true;
+    HWND dialog = FindConfigDialog();
+    if (dialog) EndDialog(dialog, 0);
+}
+
+DialogRun RunConfigDialog(std::function<void(HWND)> script)
+{
+    g_dialogScript = script;
+    g_dialogRun = DialogRun{false, false};
+    UINT_PTR timer = SetTimer(0, 0, 20, RunDialogScript);
+    UINT_PTR watchdog = SetTimer(0, 0, 15000, EndDialogLate);
+    ConfigPlugin();
+    KillTimer(0, timer);
+    KillTimer(0, watchdog);
+    return g_dialogRun;
+}
+
+void ClickDialogItem(HWND dialog, int id)
+{
+    SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+}
+
+void PressButtonAndPump(MouseButton button)
+{
+    PressMouseButton(button);
+    PumpMessages(30);
+}
+
+void ReleaseButtonAndPump(MouseButton button)
+{
+    ReleaseMouseButton(button);
+    PumpMessages(30);
+}
+
+void ClickButtonAndPump(MouseButton button)
+{
+    PressButtonAndPump(button);
+    ReleaseButtonAndPump(button);
+}
+
+void MovePointerInSteps(POINT from, POINT to, int steps)
+{
+    for (int step = 1; step <= steps; ++step) {
+        MovePointerTo(POINT{from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps});
+        PumpMessages(30);
+    }
+}
+
+void ReleaseHeldButtons()
+{
+    if (GetAsyncKeyState(VK_LBUTTON) & 0x8000) ReleaseButtonAndPump(kLeftButton);
+    if (GetAsyncKeyState(VK_RBUTTON) & 0x8000) ReleaseButtonAndPump(kRightButton);
+}
+
 void SaveDialogPicture(HWND hwnd)
 {
     const char* dir = getenv("TAVRIN_PICTURES");

@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "host_standin.h"
-
-const LRESULT kOlderHostVersion = 0x5003;  // 20483: shade measured, not asked
+#include "real_input.h"
 
 // Flags as eight digits in ini order: MoveMain, MoveEqualizer, MovePlaylist,
 // MoveVideo, MoveGen, SizePlaylist, SizeVideo, SizeGen.
@@ -30,7 +30,7 @@ protected:
     void TearDown() override;
 
     // Writes the flags to the ini file (null: no file) and starts the plug-in.
-    int Start(const char* flags, LRESULT version = kNewerHostVersion);
+    int Start(const char* flags, LRESULT version = kPlayerVersion5_1);
     // Quit and unload, as the player does at its end.
     void Stop();
     // Stop, then load the DLL afresh for another run of the player in the same test.
@@ -73,5 +73,31 @@ int SweepStride();
 
 // Pumps the thread's messages for a while.
 void PumpMessages(DWORD milliseconds);
+
+// The plug-in's configuration dialog that shows on this thread now, or 0.
+HWND FindConfigDialog();
+// Opens the real dialog through the record's config operation and runs the
+// script inside its modal loop (from a thread timer, once the dialog shows);
+// the script ends the dialog. A watchdog ends it after 15 seconds instead.
+struct DialogRun {
+    bool scriptRan;
+    bool watchdogFired;
+};
+DialogRun RunConfigDialog(std::function<void(HWND)> script);
+// A click on one of the dialog's boxes or buttons (BM_CLICK).
+void ClickDialogItem(HWND dialog, int id);
+
+// A real button going down or up where the pointer is, or both, each followed
+// by 30 ms of the thread's messages: the window under the pointer has handled
+// it when the call returns.
+void PressButtonAndPump(MouseButton button);
+void ReleaseButtonAndPump(MouseButton button);
+void ClickButtonAndPump(MouseButton button);
+// The pointer from one point towards another in equal steps, each move
+// followed by 30 ms of the thread's messages; the last step ends on to.
+void MovePointerInSteps(POINT from, POINT to, int steps);
+// Lets go of the buttons that are still down, after a test that stopped in
+// the middle of a gesture.
+void ReleaseHeldButtons();
 
 #endif

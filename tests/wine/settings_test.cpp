@@ -9,7 +9,7 @@ namespace {
 class Settings : public PluginTest {
 protected:
     // Starts with whatever ini text the test wrote, the ini path given to init.
-    int StartWithIni(LRESULT version = kNewerHostVersion)
+    int StartWithIni(LRESULT version = kPlayerVersion5_1)
     {
         g_answers.iniPath = iniPath_;
         return Start(nullptr, version);

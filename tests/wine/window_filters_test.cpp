@@ -15,12 +15,12 @@ TEST_F(WindowFilters, RequestSequencesPerPress)
         LRESULT version;
         Sequence expected;
     } const cases[] = {
-        {kHostEqualizer, kNewerHostVersion, {{0, 638}}},  // the scale is its width
-        {kHostEqualizer, kOlderHostVersion, {}},
-        {kHostPlaylist, kNewerHostVersion, {{1, 638}}},
-        {kHostPlaylist, kOlderHostVersion, {}},
-        {kHostVideo, kNewerHostVersion, {}},
-        {kHostVideo, kOlderHostVersion, {}},
+        {kHostEqualizer, kPlayerVersion5_1, {{0, 638}}},  // the scale is its width
+        {kHostEqualizer, kPlayerVersion5_03, {}},
+        {kHostPlaylist, kPlayerVersion5_1, {{1, 638}}},
+        {kHostPlaylist, kPlayerVersion5_03, {}},
+        {kHostVideo, kPlayerVersion5_1, {}},
+        {kHostVideo, kPlayerVersion5_03, {}},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(Reload());
@@ -108,7 +108,7 @@ TEST_F(WindowFilters, ResizableWindowFlagSettings)
 
 TEST_F(WindowFilters, PlaylistShadeOnAnOlderHostIsItsHeight)
 {
-    ASSERT_EQ(0, Start("00100000", kOlderHostVersion));
+    ASSERT_EQ(0, Start("00100000", kPlayerVersion5_03));
     HWND pl = HostWindow(kHostPlaylist);
     SetHostWindowSize(kHostPlaylist, 275, 14);
     EXPECT_TRUE(Passes(pl, 250, 7));  // shaded grip
@@ -153,7 +153,7 @@ TEST_F(WindowFilters, ResizingChangesTheNextDecision)
 // the filter hands it on as if no lock applied.
 TEST_F(WindowFilters, UnreadableRectanglePassesThePress)
 {
-    ASSERT_EQ(0, Start(kAllLocked, kOlderHostVersion));
+    ASSERT_EQ(0, Start(kAllLocked, kPlayerVersion5_03));
     HWND gone = (HWND)(LONG_PTR)0x7FF0;
     ASSERT_FALSE(IsWindow(gone));
     for (HostWindowId w : {kHostMain, kHostEqualizer, kHostPlaylist, kHostVideo}) {

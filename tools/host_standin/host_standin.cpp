@@ -18,15 +18,20 @@ static const char* const kWindowClasses[kHostWindowCount] = {"Winamp v1.x", "Win
 static const char* const kWindowTitles[kHostWindowCount] = {"Winamp", "Winamp Equalizer", "Winamp Playlist Editor",
                                                             "Winamp Video"};
 
+void DispatchWaitingMessages()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, 0, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
 void PumpHostMessages(DWORD milliseconds)
 {
     DWORD end = GetTickCount() + milliseconds;
     do {
-        MSG msg;
-        while (PeekMessageW(&msg, 0, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
+        DispatchWaitingMessages();
         Sleep(5);
     } while ((LONG)(end - GetTickCount()) > 0);
 }
@@ -34,7 +39,7 @@ void PumpHostMessages(DWORD milliseconds)
 void ResetHostAnswers()
 {
     memset(&g_answers, 0, sizeof(g_answers));
-    g_answers.version = kNewerHostVersion;
+    g_answers.version = kPlayerVersion5_1;
     g_answers.length = 240;
     g_answers.easyMove = true;
     g_answers.equalizerDoubleSize = true;
@@ -235,15 +240,7 @@ static LRESULT PictureProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         }
     }
     if (message == WM_PAINT) {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        RECT r;
-        GetClientRect(hwnd, &r);
-        FillRect(dc, &r, (HBRUSH)GetStockObject(BLACK_BRUSH));
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, RGB(0x80, 0x84, 0x8A));
-        DrawTextA(dc, "picture", -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        EndPaint(hwnd, &ps);
+        PaintLabelledChild(hwnd, "picture");
         return 0;
     }
     return unicode ? DefWindowProcW(hwnd, message, wParam, lParam) : DefWindowProcA(hwnd, message, wParam, lParam);
@@ -257,6 +254,19 @@ static LRESULT CALLBACK PictureProcW(HWND hwnd, UINT message, WPARAM wParam, LPA
 static LRESULT CALLBACK PictureProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return PictureProc(hwnd, message, wParam, lParam, false);
+}
+
+void PaintLabelledChild(HWND hwnd, const char* label)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    RECT r;
+    GetClientRect(hwnd, &r);
+    FillRect(dc, &r, (HBRUSH)GetStockObject(BLACK_BRUSH));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0x80, 0x84, 0x8A));
+    DrawTextA(dc, label, -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    EndPaint(hwnd, &ps);
 }
 
 WNDPROC HostProcedure()
@@ -286,6 +296,19 @@ struct ClassProcedures {
 static const ClassProcedures kSkinnedWindow = {HostWindowProcW, HostWindowProcA};
 static const ClassProcedures kPicture = {PictureProcW, PictureProcA};
 
+// What the class is in either character set: double-clicks, the arrow, a
+// dark background.
+template <typename WindowClass>
+static void FillHostClass(WindowClass* wc, WNDPROC procedure)
+{
+    memset(wc, 0, sizeof(*wc));
+    wc->style = CS_DBLCLKS;
+    wc->lpfnWndProc = procedure;
+    wc->hInstance = GetModuleHandleA(0);
+    wc->hCursor = LoadCursorW(0, (LPCWSTR)IDC_ARROW);
+    wc->hbrBackground = (HBRUSH)GetStockObject(DKGRAY_BRUSH);
+}
+
 static bool RegisterHostClass(const char* name, ClassProcedures procedures)
 {
     wchar_t wideName[256];
@@ -294,22 +317,12 @@ static bool RegisterHostClass(const char* name, ClassProcedures procedures)
     if (GetClassInfoW(GetModuleHandleA(0), wideName, &existing)) return true;
     if (g_hostUnicode) {
         WNDCLASSW wc;
-        memset(&wc, 0, sizeof(wc));
-        wc.style = CS_DBLCLKS;
-        wc.lpfnWndProc = procedures.unicode;
-        wc.hInstance = GetModuleHandleA(0);
-        wc.hCursor = LoadCursorW(0, (LPCWSTR)IDC_ARROW);
-        wc.hbrBackground = (HBRUSH)GetStockObject(DKGRAY_BRUSH);
+        FillHostClass(&wc, procedures.unicode);
         wc.lpszClassName = wideName;
         return RegisterClassW(&wc) != 0;
     }
     WNDCLASSA wc;
-    memset(&wc, 0, sizeof(wc));
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = procedures.ansi;
-    wc.hInstance = GetModuleHandleA(0);
-    wc.hCursor = LoadCursorA(0, (LPCSTR)IDC_ARROW);
-    wc.hbrBackground = (HBRUSH)GetStockObject(DKGRAY_BRUSH);
+    FillHostClass(&wc, procedures.ansi);
     wc.lpszClassName = name;
     return RegisterClassA(&wc) != 0;
 }
@@ -384,6 +397,19 @@ void PlaceHostWindows()
 HWND HostVideoPicture()
 {
     return g_picture;
+}
+
+void ShowHostVideo()
+{
+    if (SendMessageW(g_windows[kHostMain], WM_USER, kAnnouncedVideo, kAnnounceShow)) {
+        ShowWindow(g_windows[kHostVideo], SW_SHOWNA);
+    }
+}
+
+void HideHostVideo()
+{
+    SendMessageW(g_windows[kHostMain], WM_USER, kAnnouncedVideo, kAnnounceHide);
+    ShowWindow(g_windows[kHostVideo], SW_HIDE);
 }
 
 void DestroyHostWindows()

@@ -49,7 +49,12 @@ struct HostAnswers {
 // so that tests see results handed back unchanged.
 const LRESULT kHostResult = 0x7A5A;
 const LRESULT kHostGenFramesResult = 0x1503;
-const LRESULT kNewerHostVersion = 0x5010;
+// The players the stand-in plays, as request 0 answers them (0x50yx for
+// 5.yx). 5.1, the default, is the first that reserves command ids (request
+// 3019). 5.03 is the last that measures the windowshade instead of answering
+// request 638: a plug-in tells it from the window's height.
+const LRESULT kPlayerVersion5_1 = 0x5010;
+const LRESULT kPlayerVersion5_03 = 0x5003;
 // The player's answer to a request number it does not know (not 0).
 const LRESULT kUnknownRequestAnswer = 1;
 
@@ -70,6 +75,14 @@ extern bool g_hostUnicode;
 const UINT kVideoMoveCommand = WM_USER + 0x100;
 const UINT kGenSizeCommand = WM_USER + 0x101;
 
+// A window of the player is about to show or has hidden: WM_USER to the main
+// window with lParam 600 or 601, and in wParam the frame's handle, or one of
+// these numbers for the fixed windows. An answer of 0 to 600 stops the show.
+const LPARAM kAnnounceShow = 600;
+const LPARAM kAnnounceHide = 601;
+const WPARAM kAnnouncedPlaylist = 1;
+const WPARAM kAnnouncedVideo = 3;
+
 enum PlayerWindowKind { kPlayerMain, kPlayerEqualizer, kPlayerPlaylist, kPlayerVideo, kPlayerGen };
 
 // What the player did with the mouse, one entry an action, such as
@@ -85,6 +98,9 @@ void PlayerMouse(HWND hwnd, PlayerWindowKind kind, UINT message, WPARAM wParam, 
 void ResetPlayerMouse();
 // Outlines the player's controls of one window, for a person trying the locks.
 void PaintPlayerControls(HDC dc, PlayerWindowKind kind, int width, int height, bool shaded);
+// Handles WM_PAINT of a child window: black, its label in grey in the
+// middle, so that a person can tell it apart.
+void PaintLabelledChild(HWND hwnd, const char* label);
 
 // Parts of the player beyond its classic windows (the skin engine, the menus)
 // take part in the stand-in's windows' messages through handlers: before the
@@ -95,6 +111,8 @@ typedef bool (*HostMessageHandler)(HWND hwnd, UINT message, WPARAM wParam, LPARA
 void AddHostMessageHandler(HostMessageHandler handler);
 void RemoveHostMessageHandler(HostMessageHandler handler);
 
+// Dispatches the calling thread's messages that are waiting now.
+void DispatchWaitingMessages();
 // Dispatches the calling thread's messages for a while (at least one pass).
 void PumpHostMessages(DWORD milliseconds);
 
@@ -107,6 +125,11 @@ void PlaceHostWindows();
 HWND HostWindow(HostWindowId id);
 // The video window's picture, a child that covers x 11..W-9, y 20..H-39.
 HWND HostVideoPicture();
+// The video window shown or hidden as the player does it: announced to the
+// main window (wParam 3, 600 or 601), then shown (SW_SHOWNA, unless the
+// answer to 600 was 0) or hidden.
+void ShowHostVideo();
+void HideHostVideo();
 // The stand-in's own window procedure in its character set, and a window's
 // current procedure read in that set.
 WNDPROC HostProcedure();

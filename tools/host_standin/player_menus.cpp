@@ -4,18 +4,10 @@
 #include <string.h>
 
 #include "host_standin.h"
+#include "player_hotkeys.h"
 
 std::vector<PlayerCommandRecord> g_playerCommands;
 std::vector<HMENU> g_menusOpened;
-std::vector<HotkeyAction> g_hotkeyActions;
-std::vector<std::string> g_hotkeyFaults;
-bool g_hotkeysLoaded = true;
-
-// The record's layout is the player's: natural alignment on both builds.
-static_assert(offsetof(HotkeyRecord, flags) == sizeof(void*), "flags follow the name");
-static_assert(offsetof(HotkeyRecord, wParam) == (sizeof(void*) == 4 ? 12 : 16), "wParam");
-static_assert(offsetof(HotkeyRecord, id) == (sizeof(void*) == 4 ? 20 : 32), "id");
-static_assert(offsetof(HotkeyRecord, extended) == (sizeof(void*) == 4 ? 28 : 48), "extended");
 
 // ---------------------------------------------------------------------------
 // The menus as the player builds them: a text (0 for a separator), a command
@@ -201,7 +193,6 @@ static LRESULT g_windowsCounter;
 static LRESULT g_areaAnswer = 1;
 static UINT g_nextReservedId;
 static std::vector<std::string> g_registeredNames;
-static LRESULT g_hotkeysNumber;
 static bool g_modern;
 static volatile LONG g_inMenuLoop;
 static const UINT_PTR kMenuWatchdogTimer = 0x4D57;
@@ -227,11 +218,6 @@ static LRESULT RegisterName(const char* name)
     }
     g_registeredNames.push_back(name);
     return kFirstRegisteredNumber + (LRESULT)g_registeredNames.size() - 1;
-}
-
-LRESULT HotkeysMessageNumber()
-{
-    return g_hotkeysNumber;
 }
 
 int MenuItemPosition(HMENU menu, UINT id)
@@ -455,7 +441,7 @@ static LRESULT AnswerMenuRequest(WPARAM wParam, LPARAM request, bool* known)
         if (wParam <= 10) return (LRESULT)g_menubarMenus[wParam];
         return 0;
     case kRequestReserveIds: {
-        if (g_answers.version < kNewerHostVersion) break;
+        if (g_answers.version < kPlayerVersion5_1) break;
         UINT first = g_nextReservedId;
         g_nextReservedId += wParam ? (UINT)wParam : 1;
         return first;
@@ -466,51 +452,6 @@ static LRESULT AnswerMenuRequest(WPARAM wParam, LPARAM request, bool* known)
     }
     *known = false;
     return 0;
-}
-
-static std::string Utf8(const wchar_t* text)
-{
-    char buffer[512] = {};
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, buffer, sizeof(buffer) - 1, 0, 0);
-    return buffer;
-}
-
-// The hotkeys plug-in takes a record posted under its number.
-static void TakeHotkeyRecord(const HotkeyRecord* record)
-{
-    if (!record) return;
-    HotkeyAction action;
-    if (record->flags & kHotkeyWideName) action.name = record->name ? Utf8((const wchar_t*)record->name) : "";
-    else action.name = record->name ? record->name : "";
-    action.flags = record->flags;
-    action.uMsg = record->uMsg;
-    action.wParam = record->wParam;
-    action.lParam = record->lParam;
-    action.id = record->id ? record->id : "";
-    action.wnd = record->wnd;
-    action.record = record;
-    action.nameCorrupted = false;
-    for (HotkeyAction& old : g_hotkeyActions) {
-        if (lstrcmpiA(old.id.c_str(), action.id.c_str()) == 0) {
-            old.nameCorrupted = true;
-            g_hotkeyFaults.push_back("id added twice: " + action.id);
-            return;
-        }
-    }
-    g_hotkeyActions.push_back(action);
-}
-
-bool RunHotkeyAction(const char* id, LRESULT* result)
-{
-    for (const HotkeyAction& action : g_hotkeyActions) {
-        if (lstrcmpiA(action.id.c_str(), id) != 0) continue;
-        if (action.flags & kHotkeyToFront) SetForegroundWindow(Main());
-        HWND to = action.wnd ? action.wnd : Main();
-        LRESULT answer = IsWindow(to) ? SendMessageW(to, action.uMsg, action.wParam, action.lParam) : 0;
-        if (result) *result = answer;
-        return true;
-    }
-    return false;
 }
 
 // The player's own command handler: it records what reached it and acts on
@@ -571,8 +512,7 @@ static bool PlayerMenusHandler(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     if (hwnd != Main()) return false;
     switch (message) {
     case WM_USER: {
-        if (g_hotkeysLoaded && g_hotkeysNumber && lParam == g_hotkeysNumber) {
-            TakeHotkeyRecord((const HotkeyRecord*)wParam);
+        if (TakeHotkeyPost(wParam, lParam)) {
             *result = 0;
             return true;
         }
@@ -643,7 +583,6 @@ bool StartPlayerMenus()
     g_areaAnswer = 1;
     g_nextReservedId = kFirstReservedId;
     g_registeredNames.clear();
-    g_hotkeyActions.clear();
     g_modern = false;
     g_menuWatchdog = kDefaultMenuWatchdog;
     ClearPlayerMenuRecords();
@@ -678,7 +617,7 @@ bool StartPlayerMenus()
     AddHostMessageHandler(PlayerMenusHandler);
     g_started = true;
     // The hotkeys plug-in loads before the others and asks for its number.
-    g_hotkeysNumber = RegisterName("GenHotkeysAdd");
+    StartHotkeys(RegisterName("GenHotkeysAdd"));
     for (int i = 0; i <= 10; ++i) {
         if (!g_menubarMenus[i]) return false;
     }
@@ -713,7 +652,7 @@ void StopPlayerMenus()
     }
     g_menubar = g_mainPopup = g_optionsSubmenu = g_systemMenu = 0;
     g_modern = false;
-    g_hotkeysLoaded = true;
+    StopHotkeys();
     g_started = false;
 }
 
@@ -740,230 +679,12 @@ HMENU PlayerSystemMenu()
     return g_systemMenu;
 }
 
-// ---------------------------------------------------------------------------
-// Choosing from the menus with real input. A driver thread waits for each
-// menu to show, moves the pointer onto the item and clicks, while the test's
-// thread runs the menu loop; both sides give up after a few seconds and
-// close whatever menu is left.
-
-struct MenuDrive {
-    HWND owner;
-    HMENU top;
-    UINT id;
-    const char* text;
-    bool browse;
-    DWORD deadline;
-    volatile LONG outcome;
-    HANDLE done;
-};
-
-// Only a command item is a target; submenus are the way there.
-static bool Matches(HMENU menu, int position, const MenuDrive& d)
+bool PlayerMenusStarted()
 {
-    if (GetSubMenu(menu, position)) return false;
-    if (d.text) return lstrcmpiA(MenuItemText(menu, position).c_str(), d.text) == 0;
-    return GetMenuItemID(menu, position) == d.id;
+    return g_started;
 }
 
-static bool Contains(HMENU menu, const MenuDrive& d, int depth)
+bool PlayerMenuLoopRunning()
 {
-    int count = GetMenuItemCount(menu);
-    for (int i = 0; i < count; ++i) {
-        if (Matches(menu, i, d)) return true;
-        HMENU sub = GetSubMenu(menu, i);
-        if (sub && depth < 4 && Contains(sub, d, depth + 1)) return true;
-    }
-    return false;
-}
-
-// The item's position in this menu, or that of the submenu that holds it.
-static int NextStep(HMENU menu, const MenuDrive& d, bool* found)
-{
-    int count = GetMenuItemCount(menu);
-    for (int i = 0; i < count; ++i) {
-        if (Matches(menu, i, d)) {
-            *found = true;
-            return i;
-        }
-    }
-    *found = false;
-    for (int i = 0; i < count; ++i) {
-        HMENU sub = GetSubMenu(menu, i);
-        if (sub && Contains(sub, d, 1)) return i;
-    }
-    return -1;
-}
-
-static bool PastDeadline(DWORD deadline)
-{
-    return (LONG)(GetTickCount() - deadline) >= 0;
-}
-
-// A menu shows when its window exists: its items have screen rectangles.
-static bool WaitShown(HMENU menu, DWORD deadline)
-{
-    RECT r;
-    while (!GetMenuItemRect(0, menu, 0, &r)) {
-        if (PastDeadline(deadline)) return false;
-        Sleep(20);
-    }
-    Sleep(50);  // let it finish showing
-    return true;
-}
-
-static void ClickItem(HMENU menu, int position)
-{
-    RECT r;
-    if (!GetMenuItemRect(0, menu, (UINT)position, &r)) return;
-    int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-    SetCursorPos(x, y);
-    INPUT in[3];
-    memset(in, 0, sizeof(in));
-    in[0].type = INPUT_MOUSE;
-    in[0].mi.dwFlags = MOUSEEVENTF_MOVE;  // no travel: the menu sees the pointer arrive
-    in[1].type = INPUT_MOUSE;
-    in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    in[2].type = INPUT_MOUSE;
-    in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(1, &in[0], sizeof(INPUT));
-    Sleep(30);
-    SendInput(2, &in[1], sizeof(INPUT));
-}
-
-static void WaitMenuLoopEnd(DWORD milliseconds)
-{
-    DWORD end = GetTickCount() + milliseconds;
-    while (g_inMenuLoop && !PastDeadline(end)) Sleep(20);
-}
-
-// Closes whatever menu is open: the owner's cancel message, then EndMenu.
-static void CloseMenus(HWND owner)
-{
-    if (!g_inMenuLoop) return;
-    PostMessageW(owner, WM_CANCELMODE, 0, 0);
-    WaitMenuLoopEnd(1000);
-    if (g_inMenuLoop) EndMenu();
-    WaitMenuLoopEnd(1000);
-}
-
-static MenuOutcome Drive(MenuDrive& d)
-{
-    HMENU menu = d.top;
-    if (!WaitShown(menu, d.deadline)) return kMenuNotOpened;
-    for (;;) {
-        bool found;
-        int at = NextStep(menu, d, &found);
-        if (at < 0) return kMenuItemMissing;
-        if (found && d.browse) return kMenuBrowsed;
-        HMENU sub = GetSubMenu(menu, at);
-        ClickItem(menu, at);
-        if (found || !sub) return kMenuChosen;
-        if (!WaitShown(sub, d.deadline)) return kMenuTimedOut;
-        menu = sub;
-    }
-}
-
-static DWORD WINAPI DriveThread(void* parameter)
-{
-    MenuDrive& d = *(MenuDrive*)parameter;
-    MenuOutcome outcome = Drive(d);
-    if (outcome == kMenuChosen) WaitMenuLoopEnd(2000);
-    CloseMenus(d.owner);
-    InterlockedExchange(&d.outcome, outcome);
-    SetEvent(d.done);
-    return 0;
-}
-
-
-static void SendKey(WORD key, bool down)
-{
-    INPUT in;
-    memset(&in, 0, sizeof(in));
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = key;
-    in.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-    SendInput(1, &in, sizeof(in));
-}
-
-static MenuOutcome RunGesture(MenuGesture gesture, UINT id, const char* text, bool browse)
-{
-    HWND main = Main();
-    if (!g_started || !main) return kMenuNotOpened;
-    SetForegroundWindow(main);
-    SetFocus(main);
-    PumpHostMessages(30);
-    // One drive at a time, in static storage: a driver thread that outlives
-    // its wait still reads valid memory.
-    static MenuDrive d;
-    d.owner = main;
-    d.id = id;
-    d.text = text;
-    d.browse = browse;
-    d.deadline = GetTickCount() + 6000;
-    d.outcome = kMenuNotOpened;
-    d.done = CreateEventW(0, TRUE, FALSE, 0);
-    switch (gesture) {
-    case kRightClickMain: d.top = g_mainPopup; break;
-    case kAltSpaceMain: d.top = g_systemMenu; break;
-    case kMenubarOptionsEntry: d.top = g_menubarMenus[kMenubarOptions]; break;
-    case kMenubarWindowsEntry: d.top = g_menubarMenus[kMenubarWindows]; break;
-    }
-    HANDLE thread = CreateThread(0, 0, DriveThread, &d, 0, 0);
-    if (!thread) {
-        CloseHandle(d.done);
-        return kMenuNotOpened;
-    }
-    RECT r;
-    GetWindowRect(main, &r);
-    switch (gesture) {
-    case kRightClickMain: {
-        SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        PumpHostMessages(30);
-        INPUT in[2];
-        memset(in, 0, sizeof(in));
-        in[0].type = in[1].type = INPUT_MOUSE;
-        in[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
-        in[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
-        SendInput(2, in, sizeof(INPUT));
-        break;
-    }
-    case kAltSpaceMain:
-        SendKey(VK_MENU, true);
-        SendKey(VK_SPACE, true);
-        SendKey(VK_SPACE, false);
-        SendKey(VK_MENU, false);
-        break;
-    case kMenubarOptionsEntry:
-    case kMenubarWindowsEntry:
-        // The skin engine opens the menu under its menubar entry.
-        TrackPopupMenu(d.top, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON, (r.left + r.right) / 2,
-                       (r.top + r.bottom) / 2, 0, main, 0);
-        break;
-    }
-    // The menu loop runs in here, in the dispatch of the gesture's messages.
-    DWORD end = GetTickCount() + 10000;
-    while (WaitForSingleObject(d.done, 0) != WAIT_OBJECT_0 && !PastDeadline(end)) {
-        MsgWaitForMultipleObjects(1, &d.done, FALSE, 20, QS_ALLINPUT);
-        PumpHostMessages(0);
-    }
-    PumpHostMessages(50);  // the posted command
-    WaitForSingleObject(thread, 2000);
-    CloseHandle(thread);
-    CloseHandle(d.done);
-    return (MenuOutcome)d.outcome;
-}
-
-MenuOutcome ChooseMenuItem(MenuGesture gesture, UINT id)
-{
-    return RunGesture(gesture, id, 0, false);
-}
-
-MenuOutcome ChooseMenuItemText(MenuGesture gesture, const char* text)
-{
-    return RunGesture(gesture, 0, text, false);
-}
-
-MenuOutcome BrowseToMenuItem(MenuGesture gesture, UINT id)
-{
-    return RunGesture(gesture, id, 0, true);
+    return g_inMenuLoop != 0;
 }

@@ -1,9 +1,9 @@
-// The player's menus, their requests and its global-hotkeys plug-in, for the
-// host stand-in: the main popup (right-click on the main window, and the
-// "Winamp" submenu of its system menu), the menubar menus of request 281, the
-// counters and id reservations, what a menu choice does on arrival, the
-// skin engine's rebuilds under modern skins, and helpers that open the menus
-// and choose from them with real input.
+// The player's menus and their requests, for the host stand-in: the main
+// popup (right-click on the main window, and the "Winamp" submenu of its
+// system menu), the menubar menus of request 281, the counters and id
+// reservations, what a menu choice does on arrival, and the skin engine's
+// rebuilds under modern skins. The global-hotkeys plug-in that loads with
+// them is player_hotkeys.h; choosing from them with real input, menu_driver.h.
 //
 // Everything runs through one message handler on the stand-in's windows
 // (AddHostMessageHandler): StartPlayerMenus installs it after the windows
@@ -92,6 +92,9 @@ HMENU PlayerMenu(WPARAM which);
 HMENU PlayerOptionsSubmenu();
 // The main window's system menu, which holds the main popup as "Winamp".
 HMENU PlayerSystemMenu();
+// The menus are started, and a menu loop runs on the main window now.
+bool PlayerMenusStarted();
+bool PlayerMenuLoopRunning();
 
 // Modern skins on or off. On, the skin engine removes "Equalizer" from the
 // main popup and puts its own items in the Options submenu's tail, the
@@ -124,68 +127,5 @@ std::vector<UINT> MenuItemIds(HMENU menu);
 // watchdog (8 seconds from its start unless set here; StartPlayerMenus sets
 // it back): it ends the menu and notes "menu closed by watchdog" in g_actions.
 void SetMenuWatchdog(UINT milliseconds);
-
-// How a test opens a menu: a real right-click on the main window (the main
-// window opens the main popup when the right button comes up, on
-// WM_RBUTTONUP; WM_CONTEXTMENU is left to the system); Alt+Space on the main
-// window (system menu); or a menubar menu opened the way the skin engine
-// opens it on a click of its menubar entry (TrackPopupMenu with the main
-// window as owner).
-enum MenuGesture { kRightClickMain, kAltSpaceMain, kMenubarOptionsEntry, kMenubarWindowsEntry };
-enum MenuOutcome {
-    kMenuChosen,      // the item was clicked and the menu closed
-    kMenuBrowsed,     // the menus down to the item's opened, then closed without a choice
-    kMenuNotOpened,   // no menu showed in time
-    kMenuItemMissing, // the menu opened but the item was not in it; closed
-    kMenuTimedOut     // an item did not show in time; closed
-};
-// Opens the menu with the gesture and clicks with the mouse through the
-// submenus to the command item with this id (or this text: '&' and what
-// follows a tab are ignored, case too), then clicks it. The stand-in's
-// windows must be visible and the menus started. Browse stops at the
-// item's menu and closes everything. The driver gives up after 6 seconds and
-// closes the menus; posted commands are dispatched before the call returns.
-MenuOutcome ChooseMenuItem(MenuGesture gesture, UINT id);
-MenuOutcome ChooseMenuItemText(MenuGesture gesture, const char* text);
-MenuOutcome BrowseToMenuItem(MenuGesture gesture, UINT id);
-
-// The record a plug-in posts to the global-hotkeys plug-in (its fields follow
-// natural alignment: offsets 0, 4, 8, 12, 16, 20, 24, 28 on a 32-bit build).
-struct HotkeyRecord {
-    char* name;  // wchar_t* with kHotkeyWideName
-    DWORD flags;
-    UINT uMsg;
-    WPARAM wParam;
-    LPARAM lParam;
-    char* id;
-    HWND wnd;
-    int extended[6];
-};
-const DWORD kHotkeyToFront = 0x1;
-const DWORD kHotkeyWideName = 0x100;
-
-// One action in the hotkeys plug-in's list. The name is kept as UTF-8.
-struct HotkeyAction {
-    std::string name;
-    DWORD flags;
-    UINT uMsg;
-    WPARAM wParam;
-    LPARAM lParam;
-    std::string id;
-    HWND wnd;
-    const void* record;    // where the record was when it arrived
-    bool nameCorrupted;    // the same id was added again
-};
-extern std::vector<HotkeyAction> g_hotkeyActions;
-// One line per fault the list suffered ("id added twice: NAME").
-extern std::vector<std::string> g_hotkeyFaults;
-// Whether the hotkeys plug-in is loaded (default on; StopPlayerMenus puts it
-// back on); without it nobody takes a posted record.
-extern bool g_hotkeysLoaded;
-// The message number the hotkeys plug-in takes records under.
-LRESULT HotkeysMessageNumber();
-// Runs the action with this id (compared case-insensitively) as a bound key
-// does; false when there is none. *result: what the window answered.
-bool RunHotkeyAction(const char* id, LRESULT* result);
 
 #endif

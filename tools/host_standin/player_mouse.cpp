@@ -9,25 +9,12 @@
 
 #include <map>
 
+#include "bounds.h"
 #include "player_grip.h"
 
 std::vector<std::string> g_actions;
 
 namespace {
-
-// A bound in skin pixels, measured from the left or top edge, or, with
-// fromEnd, back from the window's width or height (W - value).
-struct Bound {
-    int value;
-    bool fromEnd;
-};
-#define L(v) Bound{v, false}
-#define E(v) Bound{v, true}
-
-int Resolve(Bound b, int size)
-{
-    return b.fromEnd ? size - b.value : b.value;
-}
 
 enum Acts {
     kOnPress,       // acts on its own press
@@ -44,9 +31,9 @@ enum When { kAlways, kPlaying, kPlayingWide, kSeekable };
 
 struct Control {
     const char* name;
-    Bound x0, x1, y0, y1;
+    Bound x0, x1, y0, y1;  // x from x0 to x1, y from y0 to y1, both ends inclusive
     Acts acts;
-    When when;
+    When when;  // while it claims a press
 };
 
 struct Table {
@@ -54,6 +41,9 @@ struct Table {
     int count;
 };
 #define TABLE(t) Table{t, (int)(sizeof(t) / sizeof(t[0]))}
+
+// Each row of the tables below: name, x from, x to, y from, y to, how it
+// acts, while it claims a press.
 
 // Main window, normal mode, in the order the player tests them.
 const Control kMainNormal[] = {
@@ -194,8 +184,7 @@ bool OldschoolPlaylistButtons()
 
 bool Contains(const Control& c, int x, int y, int width, int height)
 {
-    return Resolve(c.x0, width) <= x && x <= Resolve(c.x1, width) && Resolve(c.y0, height) <= y &&
-           y <= Resolve(c.y1, height);
+    return WithinBounds(c.x0, c.x1, c.y0, c.y1, x, y, width, height);
 }
 
 bool Active(const Control& c, int width)
@@ -524,7 +513,9 @@ void PaintPlayerControls(HDC dc, PlayerWindowKind kind, int width, int height, b
     for (int i = 0; i < table.count; ++i) {
         const Control& c = table.controls[i];
         if (!Active(c, width)) continue;
-        RECT r = {Resolve(c.x0, width), Resolve(c.y0, height), Resolve(c.x1, width) + 1, Resolve(c.y1, height) + 1};
+        RECT r = BoundsRect(c.x0, c.y0, c.x1, c.y1, width, height);
+        ++r.right;  // the controls' bounds are inclusive
+        ++r.bottom;
         FrameRect(dc, &r, frame);
         if (r.right - r.left >= 30 && r.bottom - r.top >= 12) {
             DrawTextA(dc, c.name, -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);

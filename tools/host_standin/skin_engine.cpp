@@ -1,431 +1,42 @@
-// The skin engine's objects, containers and hosting. Engine objects are
-// never freed (skin_nodes.cpp): a dead one stays allocated and marked, so
-// that a late call on it is recorded instead of undefined.
+// The skin engine as the player runs it: started before the plug-ins load,
+// answering the requests about layouts, hosting the classic windows as their
+// shows are announced, switching skins, and reset at the end. The engine's
+// own state is here: the skin, whether it runs and answers request 3025, and
+// which classic windows the player has open.
 #include "skin_engine.h"
 
-#include <stdarg.h>
-#include <stdio.h>
 #include <string.h>
-#include <wchar.h>
 
+#include "engine_containers.h"
+#include "engine_hosting.h"
+#include "engine_menus.h"
+#include "engine_records.h"
 #include "host_standin.h"
-#include "skin_layouts.h"
-
-std::vector<std::string> g_engineFaults;
-std::vector<EngineCall> g_engineCalls;
-
-const wchar_t* const kSkinNames[kNameCount] = {L"resizable", L"scalable", L"nodock", L"move"};
-
-static const char* const kObjectNames[] = {"service",    "factory",       "window service", "engine window",
-                                           "gui object", "script object", "xml object"};
+#include "layout_windows.h"
 
 static bool g_started;
 static bool g_hasService;
 static ModernSkin g_skin;
 static ModernSkin g_nextSkin;
-static DWORD g_ownerThread;
-static EngineObject* g_service;
-static EngineObject* g_factory;
-static EngineObject* g_windowService;
-static HWND g_queue;                           // posts the engine's later work to itself
+static HWND g_queue;   // posts the engine's later work to itself
 static HWND g_library;
-static bool g_playlistOpen, g_libraryOpen;
-static bool g_videoOpen;  // the classic video window was showing when the engine hid it
-static bool g_videoShown;  // announced shown (600, wParam 3) and not hidden since
-static std::vector<HWND> g_openFrames;        // frames shown later, open
-static std::vector<HWND> g_madeFrames;        // frames OpenModernFrame made, destroyed at the reset
-static RECT g_mainRect;                        // the classic main window before the engine hid it
+static bool g_playlistOpen;
+static bool g_libraryOpen;
+static bool g_videoOpen;                // the classic video window was showing when the engine hid it
+static bool g_videoShown;               // announced shown (600, wParam 3) and not hidden since
+static std::vector<HWND> g_openFrames;  // frames shown later, open
+static std::vector<HWND> g_madeFrames;  // frames OpenModernFrame made, destroyed at the reset
+static RECT g_mainRect;                 // the classic main window before the engine hid it
 static LONG_PTR g_mainExStyle;
 static bool g_classicHidden;
 
-std::vector<Container*> g_containers;
-int g_reparenting;
-
 static const UINT kRebuildMessage = WM_APP + 1;
-
-void EngineFault(const char* format, ...)
-{
-    char text[256];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof(text), format, args);
-    va_end(args);
-    g_engineFaults.push_back(text);
-}
-
-static std::string Narrow(const wchar_t* text)
-{
-    std::string s;
-    for (; text && *text; ++text) s += *text < 128 ? (char)*text : '?';
-    return s;
-}
-
-// ---------------------------------------------------------------- calls
-
-// The parameters and result a message needs; false (and a recorded crash)
-// when any is missing.
-static bool Exact(int msg, void* retval, void** params, int nparams, int count, bool result)
-{
-    if (result && !retval) {
-        EngineFault("crash: %d without a result variable", msg);
-        return false;
-    }
-    bool missing = count > 0 && (!params || nparams < count);
-    for (int i = 0; !missing && i < count; ++i) missing = params[i] == 0;
-    if (missing) EngineFault("crash: %d missing a parameter", msg);
-    return !missing;
-}
-
-static int NameIndex(const wchar_t* name)
-{
-    for (int i = 0; name && i < kNameCount; ++i) {
-        if (_wcsicmp(name, kSkinNames[i]) == 0) return i;
-    }
-    return -1;
-}
-
-static SkinNode* LiveNode(HWND hwnd)
-{
-    for (SkinNode* n : g_nodes) {
-        if (n->hwnd == hwnd) return n;
-    }
-    return 0;
-}
-
-static int ServiceCall(int msg, void* retval, void** params, int nparams)
-{
-    if (msg != 50) return 0;
-    if (!Exact(msg, retval, params, nparams, 1, true)) return 0;
-    const GUID* guid = (const GUID*)params[0];
-    *(EngineObject**)retval = IsEqualGUID(*guid, kWindowServiceGuid) ? g_factory : 0;
-    return 1;
-}
-
-static int FactoryCall(int msg, void* retval, void** params, int nparams)
-{
-    if (msg != 300) return 0;
-    if (!Exact(msg, retval, params, nparams, 1, true)) return 0;
-    if (nparams != 1) {
-        EngineFault("crash: 300 with %d parameters", nparams);
-        return 0;
-    }
-    *(EngineObject**)retval = g_windowService;
-    return 1;
-}
-
-static int WindowServiceCall(int msg, void* retval, void** params, int nparams)
-{
-    switch (msg) {
-    case 65: {
-        if (!Exact(msg, retval, params, nparams, 1, true)) return 0;
-        SkinNode* n = LiveNode(*(HWND*)params[0]);
-        *(EngineObject**)retval = n ? &n->window : 0;
-        return 1;
-    }
-    case 90: {
-        if (!Exact(msg, retval, params, nparams, 1, true)) return 0;
-        EngineObject* window = *(EngineObject**)params[0];
-        *(int*)retval = EngineWindowAlive(window) ? 1 : 0;
-        return 1;
-    }
-    }
-    return 0;
-}
-
-static int EngineWindowCall(SkinNode* n, int msg, void* retval, void** params, int nparams)
-{
-    switch (msg) {
-    case 1003:
-        if (!Exact(msg, retval, params, nparams, 0, true)) return 0;
-        *(EngineObject**)retval = &n->layout->window;
-        return 1;
-    case 1850: {
-        if (!Exact(msg, retval, params, nparams, 1, true)) return 0;
-        const GUID* guid = (const GUID*)params[0];
-        // An internal pointer: the node's data, never an object to call.
-        *(void**)retval = n->kind == kLayoutNode && IsEqualGUID(*guid, kLayoutGuid) ? (void*)&n->scale : 0;
-        return 1;
-    }
-    case 6620:
-        if (!Exact(msg, retval, params, nparams, 0, true)) return 0;
-        *(EngineObject**)retval = &n->gui;
-        return 1;
-    }
-    return 0;
-}
-
-void SetSkinText(SkinNode* n, int index, const wchar_t* value)
-{
-    n->text[index] = value;
-    n->textSet[index] = true;
-    int v = _wtoi(value);
-    switch (index) {
-    case 0: n->resizable = v; break;
-    case 1: n->scalable = v; break;
-    case 2: n->nodock = v; break;
-    case 3: n->mover = v; break;
-    }
-}
-
-static int GuiCall(SkinNode* n, int msg, void* retval, void** params, int nparams)
-{
-    switch (msg) {
-    case 810:
-        if (!Exact(msg, retval, params, nparams, 0, true)) return 0;
-        *(int*)retval = n->mover;
-        return 1;
-    case 820:
-        if (!Exact(msg, retval, params, nparams, 1, false)) return 0;
-        n->mover = *(int*)params[0];
-        return 1;
-    case 540: {
-        if (!Exact(msg, retval, params, nparams, 2, true)) return 0;
-        const wchar_t* name = *(const wchar_t**)params[0];
-        const wchar_t* value = *(const wchar_t**)params[1];
-        if (!name || !value) {
-            EngineFault("crash: %d missing a parameter", msg);
-            return 0;
-        }
-        int index = n->knowsNames ? NameIndex(name) : -1;
-        if (index < 0) {
-            // The player hands it to the skin's scripts.
-            EngineFault("fault: 540 unknown name %s", Narrow(name).c_str());
-            *(int*)retval = 0;
-            return 1;
-        }
-        SetSkinText(n, index, value);
-        *(int*)retval = 0;
-        return 1;
-    }
-    case 542: {
-        if (!Exact(msg, retval, params, nparams, 1, true)) return 0;
-        const wchar_t* name = *(const wchar_t**)params[0];
-        int index = n->knowsNames ? NameIndex(name) : -1;
-        if (index < 0) {
-            EngineFault("crash: 542 unknown name %s", Narrow(name).c_str());
-            return 0;
-        }
-        *(const wchar_t**)retval = n->textSet[index] ? n->text[index].c_str() : 0;
-        return 1;
-    }
-    case 560:
-        if (!Exact(msg, retval, params, nparams, 0, true)) return 0;
-        *(EngineObject**)retval = &n->script;
-        return 1;
-    }
-    return 0;
-}
-
-static int ScriptCall(SkinNode* n, int msg, void* retval, void** params, int nparams)
-{
-    if (msg != 50) return 0;
-    // The GUID and an int* (which may itself be NULL): both present.
-    if (!Exact(msg, retval, params, nparams, 2, true)) return 0;
-    const GUID* guid = (const GUID*)params[0];
-    *(EngineObject**)retval = IsEqualGUID(*guid, kXmlObjectGuid) ? &n->xml : 0;
-    return 1;
-}
-
-static int XmlCall(SkinNode* n, int msg, void* retval, void** params, int nparams)
-{
-    switch (msg) {
-    case 50: {
-        if (!Exact(msg, retval, params, nparams, 1, true)) return 0;
-        const wchar_t* name = *(const wchar_t**)params[0];
-        *(int*)retval = n->knowsNames ? NameIndex(name) : -1;
-        return 1;
-    }
-    case 40: {
-        if (!Exact(msg, retval, params, nparams, 1, true)) return 0;
-        int index = *(int*)params[0];
-        if (index < 0 || index >= kNameCount || !n->knowsNames) {
-            EngineFault("crash: xml 40 index %d", index);
-            return 0;
-        }
-        *(const wchar_t**)retval = n->textSet[index] ? n->text[index].c_str() : 0;
-        return 1;
-    }
-    }
-    return 0;
-}
-
-int EngineObject::dispatch(int msg, void* retval, void** params, int nparams)
-{
-    g_engineCalls.push_back({kObjectNames[kind], msg});
-    if (dead) {
-        EngineFault("crash: %d on a dead %s", msg, kObjectNames[kind]);
-        return 0;
-    }
-    if (dying) EngineFault("fault: %d on a dying %s", msg, kObjectNames[kind]);
-    if (GetCurrentThreadId() != g_ownerThread) {
-        EngineFault("thread: %d on the %s from another thread", msg, kObjectNames[kind]);
-    }
-    switch (kind) {
-    case kService: return ServiceCall(msg, retval, params, nparams);
-    case kFactory: return FactoryCall(msg, retval, params, nparams);
-    case kWindowService: return WindowServiceCall(msg, retval, params, nparams);
-    case kEngineWindow: return EngineWindowCall(node, msg, retval, params, nparams);
-    case kGuiObject: return GuiCall(node, msg, retval, params, nparams);
-    case kScriptObject: return ScriptCall(node, msg, retval, params, nparams);
-    case kXmlObject: return XmlCall(node, msg, retval, params, nparams);
-    }
-    return 0;
-}
-
-// ---------------------------------------------------------------- nodes
-
-SkinNode* FindNode(HWND hwnd)
-{
-    return LiveNode(hwnd);
-}
 
 // ---------------------------------------------------------------- hosting
 
-// How far a hosted window reaches past its host on each side (l, t, r, b).
-static RECT HostedOffsets(HWND window)
-{
-    RECT none = {0, 0, 0, 0};
-    if (window == HostWindow(kHostPlaylist)) return RECT{10, 20, 5, 38};
-    if (window == HostWindow(kHostVideo)) return RECT{11, 20, 8, 38};
-    if (GetWindowLongPtrW(window, GWL_STYLE) & WS_BORDER) return none;
-    return RECT{11, 20, 8, 14};
-}
-
-void PlaceHosted(SkinNode* host)
-{
-    if (!host->hosted) return;
-    const RECT& o = host->saved.offsets;
-    RECT r;
-    GetClientRect(host->hwnd, &r);
-    int w = r.right + o.left + o.right, h = r.bottom + o.top + o.bottom;
-    SetWindowPos(host->hosted, 0, -o.left, -o.top, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
-    SetWindowRgn(host->hosted, CreateRectRgn(o.left, o.top, w - o.right, h - o.bottom), TRUE);
-}
-
-static void Host(HWND window, SkinNode* host)
-{
-    if (!host || host->hosted == window) return;
-    HostedWindow& s = host->saved;
-    s.offsets = HostedOffsets(window);
-    s.style = GetWindowLongPtrW(window, GWL_STYLE);
-    GetWindowRect(window, &s.rect);
-    HWND parent = GetAncestor(window, GA_PARENT);
-    s.parent = parent == GetDesktopWindow() ? 0 : parent;
-    LONG_PTR style = (s.style & ~(WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_BORDER | WS_DLGFRAME | WS_SYSMENU)) |
-                     WS_CHILD;
-    style = (style & ~WS_VISIBLE) | (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE);
-    SetWindowLongPtrW(window, GWL_STYLE, style);
-    ++g_reparenting;
-    SetParent(window, host->hwnd);
-    --g_reparenting;
-    host->hosted = window;
-    PlaceHosted(host);
-}
-
-static void Unhost(SkinNode* host)
-{
-    HWND window = host->hosted;
-    if (!window) return;
-    const HostedWindow& s = host->saved;
-    LONG_PTR style = (s.style & ~WS_VISIBLE) | (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE);
-    SetWindowLongPtrW(window, GWL_STYLE, style);
-    SetWindowPos(window, 0, s.rect.left, s.rect.top, s.rect.right - s.rect.left, s.rect.bottom - s.rect.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    ++g_reparenting;
-    SetParent(window, s.parent);
-    --g_reparenting;
-    SetWindowRgn(window, 0, TRUE);
-    host->hosted = 0;
-}
-
-static SkinNode* HostOf(HWND window)
-{
-    for (SkinNode* n : g_nodes) {
-        if (n->kind == kHostNode && n->hosted == window) return n;
-    }
-    return 0;
-}
-
-// ---------------------------------------------------------------- containers
-
-static Container* FindContainer(ModernContainer id)
-{
-    for (Container* c : g_containers) {
-        if (c->id == id) return c;
-    }
-    return 0;
-}
-
-static Container* ContainerOfFrame(HWND frame)
-{
-    for (Container* c : g_containers) {
-        if (c->frame == frame) return c;
-    }
-    return 0;
-}
-
-static Container* OpenContainer(ModernContainer id, HWND frame)
-{
-    Container* c = new Container();
-    c->id = id;
-    c->frame = frame;
-    int offset = 0;
-    for (Container* other : g_containers) {
-        if (other->id == kFrameContainer) offset += 30;
-    }
-    std::vector<const LayoutPlan*> plans = LayoutPlans(g_skin, id);
-    for (const LayoutPlan* plan : plans) {
-        POINT at = {plan->x + offset, plan->y + offset};
-        c->layouts.push_back(CreateLayout(c, plan, at));
-    }
-    c->shown = c->layouts.empty() ? 0 : c->layouts[0];
-    g_containers.push_back(c);
-    return c;
-}
-
-static void ShowContainer(Container* c)
-{
-    if (c && c->shown) ShowWindow(c->shown->hwnd, SW_SHOWNA);
-}
-
-// The layouts are destroyed with whatever capture they hold: the order in
-// which a capturing layout then sees WM_CAPTURECHANGED and WM_DESTROY is
-// Wine's (see LayoutProc).
-static void CloseContainer(Container* c)
-{
-    ForgetPressesOn(c, false);
-    for (SkinNode* layout : c->layouts) {
-        for (SkinNode* host : layout->hosts) {
-            if (host->hosted) {
-                HWND window = host->hosted;
-                Unhost(host);
-                ++g_reparenting;
-                ShowWindow(window, SW_HIDE);
-                --g_reparenting;
-            }
-            KillNode(host);
-        }
-        for (HWND old : layout->oldWindows) DestroyEngineWindow(old);
-        DestroyEngineWindow(layout->hwnd);
-        KillNode(layout);
-    }
-    for (size_t i = 0; i < g_containers.size(); ++i) {
-        if (g_containers[i] == c) {
-            g_containers.erase(g_containers.begin() + i);
-            break;
-        }
-    }
-    delete c;
-}
-
-static void CloseAllContainers()
-{
-    while (!g_containers.empty()) CloseContainer(g_containers.back());
-}
-
 // The host child a classic window goes into under the current skin,
 // opening its container when it is a dynamic one.
-static SkinNode* HostFor(HWND window)
+static HostRecord* HostFor(HWND window)
 {
     if (g_skin == kBentoSkin) {
         Container* main = FindContainer(kMainContainer);
@@ -439,23 +50,23 @@ static SkinNode* HostFor(HWND window)
                                                              : kFrameContainer;
     Container* c = id == kFrameContainer ? ContainerOfFrame(window) : FindContainer(id);
     bool framed = id == kLibraryContainer || id == kFrameContainer;
-    if (!c) c = OpenContainer(id, framed ? window : 0);
+    if (!c) c = OpenContainer(id, g_skin, framed ? window : 0);
     if (c->layouts.empty() || c->layouts[0]->hosts.empty()) return 0;
     return c->layouts[0]->hosts[0];
 }
 
 static void HostAndShowContainer(HWND window)
 {
-    SkinNode* host = HostFor(window);
+    HostRecord* host = HostFor(window);
     if (!host) return;
-    Host(window, host);
-    Container* c = host->layout->container;
-    if (c->shown == host->layout) ShowContainer(c);
+    HostClassicWindow(window, host);
+    Container* c = HoldingLayout(host)->container;
+    if (c->shown == HoldingLayout(host)) ShowContainer(c);
 }
 
 static void BuildStaticLayouts()
 {
-    ShowContainer(OpenContainer(kMainContainer, 0));
+    ShowContainer(OpenContainer(kMainContainer, g_skin, 0));
 }
 
 // ---------------------------------------------------------------- classic windows
@@ -479,14 +90,14 @@ static void HideClassicWindows()
     SetLayeredWindowAttributes(main, 0, 0, LWA_ALPHA);
     SetWindowPos(main, 0, g_mainRect.left, -30000, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(HostWindow(kHostEqualizer), SW_HIDE);
-    // This stand-in does not host the video window: it waits, hidden.
+    // The video window waits, hidden, until it is shown again.
     g_videoOpen = g_videoOpen || IsWindowVisible(HostWindow(kHostVideo));
     ShowWindow(HostWindow(kHostVideo), SW_HIDE);
-    ++g_reparenting;
+    BeginEngineReparenting();
     ShowWindow(HostWindow(kHostPlaylist), SW_HIDE);
     if (g_library) ShowWindow(g_library, SW_HIDE);
     for (HWND frame : g_openFrames) ShowWindow(frame, SW_HIDE);
-    --g_reparenting;
+    EndEngineReparenting();
 }
 
 static void RestoreMainWindow()
@@ -505,18 +116,18 @@ static void ShowClassicWindows()
     ShowWindow(HostWindow(kHostEqualizer), SW_SHOWNA);
     if (g_videoOpen || g_videoShown) ShowWindow(HostWindow(kHostVideo), SW_SHOWNA);
     g_videoOpen = false;
-    ++g_reparenting;
+    BeginEngineReparenting();
     if (g_playlistOpen) ShowWindow(HostWindow(kHostPlaylist), SW_SHOWNA);
     if (g_library && g_libraryOpen) ShowWindow(g_library, SW_SHOWNA);
     for (HWND frame : g_openFrames) ShowWindow(frame, SW_SHOWNA);
-    --g_reparenting;
+    EndEngineReparenting();
 }
 
 // The windows that were open come back into the new skin's layouts.
 static void HostOpenWindows()
 {
     if (g_skin == kClassicSkin) return;
-    ++g_reparenting;
+    BeginEngineReparenting();
     if (g_playlistOpen) {
         HostAndShowContainer(HostWindow(kHostPlaylist));
         ShowWindow(HostWindow(kHostPlaylist), SW_SHOWNA);
@@ -533,7 +144,7 @@ static void HostOpenWindows()
         HostAndShowContainer(HostWindow(kHostVideo));
         ShowWindow(HostWindow(kHostVideo), SW_SHOWNA);
     }
-    --g_reparenting;
+    EndEngineReparenting();
 }
 
 // ---------------------------------------------------------------- the player's side
@@ -541,13 +152,13 @@ static void HostOpenWindows()
 static void OnShowAnnounced(WPARAM wParam)
 {
     HWND window = (HWND)wParam;
-    if (wParam == 3) {
+    if (wParam == kAnnouncedVideo) {
         // Only a skin with dynamic containers hosts it here.
         g_videoShown = true;
         if (g_skin == kWinampModernSkin) HostAndShowContainer(HostWindow(kHostVideo));
         return;
     }
-    if (wParam == 1) {
+    if (wParam == kAnnouncedPlaylist) {
         g_playlistOpen = true;
         window = HostWindow(kHostPlaylist);
     } else if (wParam < 16 || !IsWindow(window) || !IsGenFrame(window)) {
@@ -565,10 +176,10 @@ static void OnShowAnnounced(WPARAM wParam)
 static void OnHideAnnounced(WPARAM wParam)
 {
     HWND window = (HWND)wParam;
-    if (wParam == 3) {
+    if (wParam == kAnnouncedVideo) {
         g_videoShown = false;
         window = HostWindow(kHostVideo);
-    } else if (wParam == 1) {
+    } else if (wParam == kAnnouncedPlaylist) {
         g_playlistOpen = false;
         window = HostWindow(kHostPlaylist);
     } else if (wParam < 16 || !IsWindow(window)) {
@@ -581,28 +192,28 @@ static void OnHideAnnounced(WPARAM wParam)
         }
     }
     // A dynamic container closes with its window; Bento keeps its hosts.
-    SkinNode* host = HostOf(window);
-    if (host && host->layout->container->id != kMainContainer) CloseContainer(host->layout->container);
+    HostRecord* host = HostHolding(window);
+    if (host && HoldingLayout(host)->container->id != kMainContainer) CloseContainer(HoldingLayout(host)->container);
 }
 
 static LRESULT AnswerIsMainLayout(WPARAM wParam)
 {
     if (g_skin == kClassicSkin) return 0;
-    SkinNode* n = LiveNode((HWND)wParam);
-    return n && n->kind == kLayoutNode && n->container->id == kMainContainer ? 1 : 0;
+    LayoutRecord* layout = FindLayout((HWND)wParam);
+    return layout && layout->container->id == kMainContainer ? 1 : 0;
 }
 
 static LRESULT AnswerLayoutContent(WPARAM wParam)
 {
     if (g_skin == kClassicSkin) return 1;
-    SkinNode* n = LiveNode(GetAncestor((HWND)wParam, GA_ROOT));
-    if (!n || n->kind != kLayoutNode) return (LRESULT)wParam;
-    switch (n->container->id) {
+    LayoutRecord* layout = FindLayout(GetAncestor((HWND)wParam, GA_ROOT));
+    if (!layout) return (LRESULT)wParam;
+    switch (layout->container->id) {
     case kMainContainer: return (LRESULT)HostWindow(kHostMain);
     case kPlaylistContainer: return (LRESULT)HostWindow(kHostPlaylist);
     case kVideoContainer: return (LRESULT)HostWindow(kHostVideo);
     case kLibraryContainer:
-    case kFrameContainer: return (LRESULT)n->container->frame;
+    case kFrameContainer: return (LRESULT)layout->container->frame;
     }
     return (LRESULT)wParam;
 }
@@ -615,7 +226,7 @@ static void SwitchSkinNow()
     ModernSkin old = g_skin;
     g_skin = g_nextSkin;
     if (g_skin != kClassicSkin) {
-        if (!g_factory) g_factory = new EngineObject(kFactory, 0);
+        MakeEngineFactory();
         if (old == kClassicSkin) HideClassicWindows();
         BuildStaticLayouts();
     } else {
@@ -632,7 +243,7 @@ static bool EngineMessages(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         case kRequestEngineService:
             if (!g_hasService) return false;  // an older player: the answer to an unknown number
             g_requests.push_back({wParam, lParam});
-            *result = (LRESULT)g_service;
+            *result = (LRESULT)EngineService();
             return true;
         case kRequestIsMainLayout:
             g_requests.push_back({wParam, lParam});
@@ -655,7 +266,7 @@ static bool EngineMessages(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         return true;
     }
     // A frame announces a show or hide made by ShowWindow on it, before it shows.
-    if (message == WM_SHOWWINDOW && lParam == 0 && !g_reparenting && IsGenFrame(hwnd)) {
+    if (message == WM_SHOWWINDOW && lParam == 0 && !EngineReparenting() && IsGenFrame(hwnd)) {
         SendMessageW(main, WM_USER, (WPARAM)hwnd, wParam ? kAnnounceShow : kAnnounceHide);
         return false;
     }
@@ -663,7 +274,7 @@ static bool EngineMessages(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     // does not run while it has a parent.
     HWND capture = GetCapture();
     bool dragging = capture && (capture == hwnd || IsChild(hwnd, capture));
-    if (message == WM_WINDOWPOSCHANGING && lParam && dragging && HostOf(hwnd)) {
+    if (message == WM_WINDOWPOSCHANGING && lParam && dragging && HostHolding(hwnd)) {
         ((WINDOWPOS*)lParam)->flags |= SWP_NOMOVE | SWP_NOSIZE;
     }
     return false;
@@ -689,7 +300,7 @@ static HWND CreateQueue()
     return CreateWindowExW(0, L"StandinSkinEngineQueue", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, 0, GetModuleHandleW(0), 0);
 }
 
-// ---------------------------------------------------------------- test API
+// ---------------------------------------------------------------- start, switch, reset
 
 bool StartModernSkin(ModernSkin skin, bool hasService)
 {
@@ -700,10 +311,7 @@ bool StartModernSkin(ModernSkin skin, bool hasService)
     g_started = true;
     g_hasService = hasService;
     g_skin = g_nextSkin = skin;
-    g_ownerThread = GetCurrentThreadId();
-    g_service = new EngineObject(kService, 0);
-    g_windowService = new EngineObject(kWindowService, 0);
-    g_factory = skin == kClassicSkin ? 0 : new EngineObject(kFactory, 0);
+    StartEngineObjects(skin != kClassicSkin);
     g_queue = CreateQueue();
     AddHostMessageHandler(EngineMessages);
     if (skin != kClassicSkin) {
@@ -714,10 +322,10 @@ bool StartModernSkin(ModernSkin skin, bool hasService)
     // library; the library asks for the skin bitmap just before it creates
     // its frame.
     HWND main = HostWindow(kHostMain);
-    if (SendMessageW(main, WM_USER, 1, kAnnounceShow)) {
-        ++g_reparenting;
+    if (SendMessageW(main, WM_USER, kAnnouncedPlaylist, kAnnounceShow)) {
+        BeginEngineReparenting();
         ShowWindow(HostWindow(kHostPlaylist), SW_SHOWNA);
-        --g_reparenting;
+        EndEngineReparenting();
     }
     SendMessageW(main, WM_USER, 0, 503);
     g_library = CreateGenFrame("Winamp Gen", "Winamp Library", 420, 352, 275, 116, false);
@@ -728,15 +336,15 @@ bool StartModernSkin(ModernSkin skin, bool hasService)
 void ResetModernSkin()
 {
     if (!g_started) return;
-    ResetLayoutMouse();
-    ++g_reparenting;
+    ResetEngineMouse();
+    BeginEngineReparenting();
     CloseAllContainers();
     CloseAllMenus();
     if (g_library) DestroyWindow(g_library);
     for (HWND frame : g_madeFrames) {
         if (IsWindow(frame)) DestroyWindow(frame);
     }
-    --g_reparenting;
+    EndEngineReparenting();
     g_library = 0;
     g_openFrames.clear();
     g_madeFrames.clear();
@@ -744,14 +352,10 @@ void ResetModernSkin()
     RemoveHostMessageHandler(EngineMessages);
     if (g_queue) DestroyWindow(g_queue);
     g_queue = 0;
-    for (EngineObject* o : {g_service, g_factory, g_windowService}) {
-        if (o) o->dead = true;
-    }
-    g_service = g_factory = g_windowService = 0;
+    KillEngineObjects();
     if (g_videoOpen) ShowWindow(HostWindow(kHostVideo), SW_SHOWNA);
     g_playlistOpen = g_libraryOpen = g_videoOpen = g_videoShown = false;
     ForgetReusableStorage();
-    ForgetVideoClose();
     g_started = false;
     g_skin = g_nextSkin = kClassicSkin;
 }
@@ -766,83 +370,17 @@ ModernSkin CurrentModernSkin()
     return g_skin;
 }
 
-HWND ModernLayout(ModernContainer container, const char* layout)
+void SwitchModernSkin(ModernSkin skin)
 {
-    HWND found = 0;
-    for (Container* c : g_containers) {
-        if (c->id != container) continue;
-        for (SkinNode* n : c->layouts) {
-            if (strcmp(n->plan->name, layout) == 0) found = n->hwnd;
-        }
-    }
-    return found;
+    g_nextSkin = skin;
+    SendMessageW(HostWindow(kHostMain), WM_COMMAND, kCommandSwitchSkin, 0);
 }
 
-std::vector<HWND> ModernHosts(HWND layout)
-{
-    std::vector<HWND> hosts;
-    SkinNode* n = LiveNode(layout);
-    if (n) {
-        for (SkinNode* h : n->hosts) hosts.push_back(h->hwnd);
-    }
-    return hosts;
-}
+// ---------------------------------------------------------------- windows the player shows
 
 HWND ModernLibraryFrame()
 {
     return g_library;
-}
-
-ModernSwitches ModernLayoutSwitches(HWND layout)
-{
-    SkinNode* n = LiveNode(layout);
-    if (!n) return ModernSwitches{-1, -1, -1, -1};
-    return ModernSwitches{n->mover, n->resizable, n->scalable, n->nodock};
-}
-
-void SetModernLayoutSwitches(HWND layout, const ModernSwitches& switches)
-{
-    SkinNode* n = LiveNode(layout);
-    if (!n) return;
-    n->mover = switches.mover;
-    n->resizable = switches.resizable;
-    n->scalable = switches.scalable;
-    n->nodock = switches.nodock;
-}
-
-void SetModernLayoutText(HWND layout, const wchar_t* name, const wchar_t* value)
-{
-    SkinNode* n = LiveNode(layout);
-    int index = NameIndex(name);
-    if (n && index >= 0 && value) SetSkinText(n, index, value);
-}
-
-void SetModernLayoutLocked(HWND layout, bool locked)
-{
-    SkinNode* n = LiveNode(layout);
-    if (n) n->locked = locked;
-}
-
-int ModernLayoutScale(HWND layout)
-{
-    SkinNode* n = LiveNode(layout);
-    return n ? n->scale : 0;
-}
-
-void ForgetModernLayoutNames(HWND layout)
-{
-    SkinNode* n = LiveNode(layout);
-    if (n) n->knowsNames = false;
-}
-
-void ShowModernLayout(ModernContainer container, const char* layout)
-{
-    for (Container* c : g_containers) {
-        if (c->id != container) continue;
-        for (SkinNode* n : c->layouts) {
-            if (strcmp(n->plan->name, layout) == 0 && c->shown != n) ShowOtherLayout(c->shown, n);
-        }
-    }
 }
 
 HWND OpenModernFrame(const char* title)
@@ -859,8 +397,14 @@ void CloseModernFrame(HWND frame)
     ShowWindow(frame, SW_HIDE);
 }
 
-void SwitchModernSkin(ModernSkin skin)
+HWND ShowModernVideo()
 {
-    g_nextSkin = skin;
-    SendMessageW(HostWindow(kHostMain), WM_COMMAND, kCommandSwitchSkin, 0);
+    ShowHostVideo();
+    LayoutRecord* layout = FindContainerLayout(kVideoContainer, "normal");
+    return layout ? layout->hwnd : 0;
+}
+
+void HideModernVideo()
+{
+    HideHostVideo();
 }

@@ -2,9 +2,18 @@
 // reached from request 3025, "BaseWindow_RootWnd" layouts that drag, resize,
 // scale and carry their docked neighbours, the classic playlist, video window
 // and library frame hosted inside layouts, skin switches, and a record of
-// every call the real engine would not survive. Start it after CreateHostWindows and before
-// the plug-in's init; reset it before DestroyHostWindows. Without
-// StartModernSkin the stand-in is the classic player, unchanged.
+// every call the real engine would not survive. Start it after
+// CreateHostWindows and before the plug-in's init; reset it before
+// DestroyHostWindows. Without StartModernSkin the stand-in is the classic
+// player, unchanged.
+//
+// Its parts, each calling only those listed before it: engine_objects (the
+// objects and their calls), engine_records (layouts, host children, menus
+// and containers as records), skin_plans (the skins' layouts), engine_hosting
+// (classic windows in host children), layout_windows (the engine's windows
+// and its mouse), engine_menus, engine_containers, skin_engine.cpp (the
+// engine as the player runs it) and skin_engine_api.cpp (the tests' view of
+// the layouts).
 #ifndef TAVRIN_TOOLS_HOST_STANDIN_SKIN_ENGINE_H
 #define TAVRIN_TOOLS_HOST_STANDIN_SKIN_ENGINE_H
 
@@ -12,6 +21,8 @@
 
 #include <string>
 #include <vector>
+
+#include "host_standin.h"
 
 enum ModernSkin {
     kClassicSkin,        // the classic windows; the engine's factory stays NULL until a modern skin loads
@@ -32,8 +43,6 @@ const LPARAM kRequestEngineService = 3025;
 const LPARAM kRequestIsMainLayout = 2004;
 const LPARAM kRequestLayoutContent = 2005;
 const LPARAM kRequestSkinChanged = 3018;
-const LPARAM kAnnounceShow = 600;
-const LPARAM kAnnounceHide = 601;
 const WORD kCommandSwitchSkin = 40291;
 
 // {ABB8FBC7-6255-4D41-ACAB-D3D61DDD74EE}
@@ -45,7 +54,7 @@ const GUID kXmlObjectGuid = {0xFB508805, 0x53D0, 0x4F74, {0xA6, 0x2D, 0xA1, 0xA8
 
 // Calls that would crash the player, or reach a skin's scripts, or come from
 // another thread than the layouts' one, as text such as
-// "crash: 542 unknown name foo" or "fault: 540 unknown name foo". A node's
+// "crash: 542 unknown name foo" or "fault: 540 unknown name foo". A window's
 // objects are dying from the moment one of its windows (an old recreated
 // handle too) receives WM_DESTROY until the engine drops them: a call then is
 // answered but recorded ("fault: 540 on a dying gui object"); a call on a
@@ -166,13 +175,6 @@ HWND RecreateModernLayout(HWND layout);
 // A popup menu of the engine's class: a top-level popup that is no layout.
 HWND OpenModernMenu();
 void CloseModernMenu(HWND menu);
-
-// A real left-button gesture with SendInput: a right click at the press
-// point first (so that no press pairs with an earlier one), an optional
-// first click (a double-click), the press, steps pointer moves to the
-// release point, the release. The input is sent from another thread while
-// this one pumps, so that a modal loop inside a press handler sees it all.
-void PlayMouseGesture(POINT press, POINT release, bool doubleClick = false, int steps = 5);
 
 // Paints a layout's objects outlined and labelled (for a person trying it).
 void PaintModernLayout(HWND layout, HDC dc);
