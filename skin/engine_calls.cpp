@@ -1,43 +1,42 @@
 #include "skin/engine_calls.h"
 
+// A call with one argument and a result: params[0] points to a copy of the
+// argument, retval to the result variable, which keeps its first value when
+// the object does not know msg. False then.
+template <typename Arg, typename Result>
+static bool CallWithOne(EngineObject* object, int msg, Arg arg, Result* result)
+{
+    void* args[1] = {&arg};
+    return object->dispatch(msg, result, args, 1) != 0;
+}
+
 EngineObject* FindWindowService(EngineObject* service)
 {
-    GUID id = kWindowServiceGuid;
-    void* args[1] = {&id};
     EngineObject* factory = NULL;
-    if (!service->dispatch(kServiceFactoryOf, &factory, args, 1) || !factory) return NULL;
-
-    int zero = 0;
-    void* interfaceArgs[1] = {&zero};
+    if (!CallWithOne(service, kServiceFactoryOf, kWindowServiceGuid, &factory) || !factory) return NULL;
     EngineObject* windowService = NULL;
-    if (!factory->dispatch(kFactoryInterface, &windowService, interfaceArgs, 1)) return NULL;
+    if (!CallWithOne(factory, kFactoryInterface, 0, &windowService)) return NULL;
     return windowService;
 }
 
 EngineObject* EngineWindowOf(EngineObject* windowService, HWND hwnd)
 {
-    HWND handle = hwnd;
-    void* args[1] = {&handle};
     EngineObject* window = NULL;
-    if (!windowService->dispatch(kWindowServiceWindowOf, &window, args, 1)) return NULL;
+    if (!CallWithOne(windowService, kWindowServiceWindowOf, hwnd, &window)) return NULL;
     return window;
 }
 
 bool EngineWindowAlive(EngineObject* windowService, const void* window)
 {
-    const void* object = window;
-    void* args[1] = {&object};
     int alive = 0;
-    if (!windowService->dispatch(kWindowServiceAlive, &alive, args, 1)) return false;
+    if (!CallWithOne(windowService, kWindowServiceAlive, window, &alive)) return false;
     return alive != 0;
 }
 
 bool IsLayoutWindow(EngineObject* window)
 {
-    GUID id = kLayoutGuid;
-    void* args[1] = {&id};
     void* layout = NULL;  // an internal pointer: tested, never used
-    if (!window->dispatch(kWindowInterface, &layout, args, 1)) return false;
+    if (!CallWithOne(window, kWindowInterface, kLayoutGuid, &layout)) return false;
     return layout != NULL;
 }
 
@@ -78,19 +77,15 @@ EngineObject* XmlObjectOf(EngineObject* gui)
 
 bool KnowsName(EngineObject* xml, const WCHAR* name)
 {
-    const WCHAR* text = name;
-    void* args[1] = {&text};
     int index = -1;
-    if (!xml->dispatch(kXmlNameIndex, &index, args, 1)) return false;
+    if (!CallWithOne(xml, kXmlNameIndex, name, &index)) return false;
     return index >= 0;
 }
 
 const WCHAR* ReadParam(EngineObject* gui, const WCHAR* name)
 {
-    const WCHAR* text = name;
-    void* args[1] = {&text};
     const WCHAR* value = NULL;
-    if (!gui->dispatch(kGuiGetParam, &value, args, 1)) return NULL;
+    if (!CallWithOne(gui, kGuiGetParam, name, &value)) return NULL;
     return value;
 }
 
