@@ -207,16 +207,16 @@ static void SetSwitches(LayoutEntry* entry, EngineObject* gui, const bool known[
     }
 }
 
-// Brings one layout to `want`. The engine objects are looked up here, from the
-// handle, and used only until this returns.
 static bool AsksAnything(LayoutLocks want)
 {
     return want.move || want.apart || want.size;
 }
 
+// Brings one layout to `want`. The engine objects are looked up here, from the
+// handle, and used only until this returns. A dying window never gets here:
+// the walk leaves it out.
 static void ApplyToLayout(HWND hwnd, LayoutLocks want)
 {
-    if (IsDying(hwnd)) return;
     EngineObject* window = EngineWindowOf(g_skinState.windowService, hwnd);
     if (!window || !IsLayoutWindow(window)) return;
     LayoutEntry* entry = g_entries.Find(window);

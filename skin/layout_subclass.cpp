@@ -91,8 +91,6 @@ static LRESULT CALLBACK LayoutProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
     return result;
 }
 
-// Puts LayoutProc in front of the window's procedure, in its own character
-// set, unless the window already runs through it.
 // Stores the window's record before LayoutProc goes in, so that its first
 // message finds it; false when the table is full.
 static bool KeepWindow(const Subclass& window)
@@ -102,6 +100,8 @@ static bool KeepWindow(const Subclass& window)
     return entry != nullptr;
 }
 
+// Puts LayoutProc in front of the window's procedure, in its own character
+// set, unless the window already runs through it.
 static void SubclassSkinWindow(HWND hwnd)
 {
     if (g_windows.Find(hwnd)) return;
